@@ -1,0 +1,56 @@
+// The framework's exceptions: their texts, their report and the throw helpers.
+#include "afximpl.h"
+
+namespace {
+// Copies the framework string nID into the caller's buffer.
+BOOL LoadErrorText(UINT nID, LPTSTR lpszError, UINT nMaxError) {
+  if (lpszError == NULL || nMaxError == 0) return FALSE;
+  CString text;
+  if (!text.LoadString(nID)) return FALSE;
+  const UINT nCopy = static_cast<UINT>(text.GetLength()) < nMaxError - 1 ? static_cast<UINT>(text.GetLength()) : nMaxError - 1;
+  std::char_traits<TCHAR>::copy(lpszError, text.GetString(), nCopy);
+  lpszError[nCopy] = 0;
+  return TRUE;
+}
+}  // namespace
+
+void CException::Delete() {
+  if (m_bAutoDelete) delete this;
+}
+
+BOOL CException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnHelpContext) const {
+  if (pnHelpContext != NULL) *pnHelpContext = 0;
+  if (lpszError != NULL && nMaxError > 0) *lpszError = 0;
+  return FALSE;
+}
+
+int CException::ReportError(UINT nType, UINT nMessageID) {
+  TCHAR text[256];
+  if (GetErrorMessage(text, 256)) return AfxMessageBox(text, nType);
+  return AfxMessageBox(nMessageID != 0 ? nMessageID : AFX_IDP_INTERNAL_FAILURE, nType);
+}
+
+BOOL CMemoryException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnHelpContext) const {
+  if (pnHelpContext != NULL) *pnHelpContext = 0;
+  return LoadErrorText(AFX_IDS_MEMORY_EXCEPTION, lpszError, nMaxError);
+}
+
+BOOL CResourceException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnHelpContext) const {
+  if (pnHelpContext != NULL) *pnHelpContext = 0;
+  return LoadErrorText(AFX_IDS_RESOURCE_EXCEPTION, lpszError, nMaxError);
+}
+
+void AFXAPI AfxThrowMemoryException() {
+  static CMemoryException s_exception(FALSE);
+  throw &s_exception;
+}
+
+void AFXAPI AfxThrowResourceException() {
+  static CResourceException s_exception(FALSE);
+  throw &s_exception;
+}
+
+void AFXAPI AfxThrowUserException() {
+  static CUserException s_exception(FALSE);
+  throw &s_exception;
+}

@@ -1,0 +1,155 @@
+// The default processing of window messages.
+#include "core/state.h"
+#include "core/text.h"
+#include "qt/peer.h"
+
+using namespace winapi;
+
+namespace {
+
+HWND TopLevelHandle(Window* w) { return TopLevelOf(w)->handle; }
+
+void SendHelp(Window* w) {
+  HELPINFO hi{};
+  hi.cbSize = sizeof hi;
+  hi.iContextType = HELPINFO_WINDOW;
+  hi.iCtrlId = w->parent ? static_cast<int>(w->id) : 0;
+  hi.hItemHandle = w->handle;
+  hi.dwContextId = 0;
+  SendW(w, WM_HELP, 0, reinterpret_cast<LPARAM>(&hi));
+}
+
+}  // namespace
+
+extern "C" {
+
+LRESULT WINAPI DefWindowProcW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  Window* w = FromHandle(h);
+  if (!w) return 0;
+  switch (msg) {
+    case WM_NCCREATE:
+      return TRUE;
+    case WM_SETTEXT:
+      w->text = lp ? reinterpret_cast<const char16_t*>(lp) : u"";
+      qt::SyncTitle(w);
+      return TRUE;
+    case WM_GETTEXT:
+      return CopyOut(w->text, reinterpret_cast<LPWSTR>(lp), static_cast<int>(wp));
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(w->text.size());
+    case WM_CLOSE:
+      DestroyWindow(h);
+      return 0;
+    case WM_SYSCOMMAND:
+      switch (wp & 0xFFF0) {
+        case SC_CLOSE:
+          SendMessageW(TopLevelHandle(w), WM_CLOSE, 0, 0);
+          return 0;
+        case SC_MINIMIZE:
+          ShowWindow(TopLevelHandle(w), SW_MINIMIZE);
+          return 0;
+        case SC_RESTORE:
+          ShowWindow(TopLevelHandle(w), SW_RESTORE);
+          return 0;
+        default:
+          return 0;
+      }
+    case WM_SYSKEYDOWN:
+      // Alt+F4 asks the top-level window to close.
+      if (wp == VK_F4 && (GetKeyState(VK_MENU) & 0x8000)) {
+        Window* top = TopLevelOf(w);
+        if (top->style & WS_SYSMENU) SendMessageW(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+      }
+      return 0;
+    case WM_KEYDOWN:
+      if (wp == VK_F1) SendHelp(w);
+      return 0;
+    case WM_HELP: {
+      // Help goes up to the parent, or to the owner of a top-level window.
+      Window* next = w->parent ? w->parent : w->owner;
+      if (next) return SendW(next, WM_HELP, wp, lp);
+      return 0;
+    }
+    case WM_SETICON: {
+      HICON old = wp == ICON_BIG ? w->iconBig : w->iconSmall;
+      if (wp == ICON_BIG)
+        w->iconBig = reinterpret_cast<HICON>(lp);
+      else
+        w->iconSmall = reinterpret_cast<HICON>(lp);
+      qt::SyncIcons(w);
+      return reinterpret_cast<LRESULT>(old);
+    }
+    case WM_GETICON:
+      return reinterpret_cast<LRESULT>(wp == ICON_BIG ? w->iconBig : w->iconSmall);
+    case WM_QUERYDRAGICON:
+      return reinterpret_cast<LRESULT>(w->cls->icon);
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      BeginPaint(h, &ps);
+      EndPaint(h, &ps);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+    case WM_ICONERASEBKGND:
+      return 1;
+    case WM_ACTIVATE:
+      if (LOWORD(wp) != WA_INACTIVE && !(w->style & WS_MINIMIZE)) {
+        Window* f = FromHandle(GetFocus());
+        if (!f || TopLevelOf(f) != w) SetFocus(h);
+      }
+      return 0;
+    case WM_NCACTIVATE:
+      return TRUE;
+    case WM_MOUSEACTIVATE:
+      return 1;  // MA_ACTIVATE
+    case WM_NCHITTEST:
+      return HTCLIENT;
+    case WM_SETCURSOR:
+      return FALSE;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    default:
+      return 0;
+  }
+}
+
+LRESULT WINAPI DefWindowProcA(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  return WithWideParams(
+      msg, wp, lp,
+      [](void* c, UINT m, WPARAM w, LPARAM l) -> LRESULT { return DefWindowProcW(static_cast<HWND>(c), m, w, l); },
+      h);
+}
+
+LRESULT WINAPI CallWindowProcW(WNDPROC proc, HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  Window* w = FromHandle(h);
+  if (!proc) return 0;
+  if (!w) return proc(h, msg, wp, lp);
+  // Procedures that the platform knows as ANSI get converted parameters.
+  bool unicode = !(proc == w->proc && !w->unicodeProc);
+  return CallProc(w, proc, unicode, msg, wp, lp);
+}
+
+LRESULT WINAPI CallWindowProcA(WNDPROC proc, HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  Window* w = FromHandle(h);
+  if (!proc) return 0;
+  if (!w) return proc(h, msg, wp, lp);
+  // The platform's own procedures (classes registered as Unicode) take W parameters.
+  bool unicodeTarget = w->cls && proc == w->cls->proc && w->cls->unicode;
+  if (!unicodeTarget) return CallProc(w, proc, true, msg, wp, lp);  // ANSI caller to ANSI procedure: as is
+  struct Ctx {
+    WNDPROC proc;
+    Window* w;
+  } c{proc, w};
+  return WithWideParams(
+      msg, wp, lp,
+      [](void* p, UINT m, WPARAM wpar, LPARAM lpar) -> LRESULT {
+        auto* c = static_cast<Ctx*>(p);
+        return CallProc(c->w, c->proc, true, m, wpar, lpar);
+      },
+      &c);
+}
+
+}  // extern "C"

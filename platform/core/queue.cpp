@@ -1,0 +1,340 @@
+#include "core/queue.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <deque>
+#include <map>
+
+#include "core/keyboard.h"
+#include "core/state.h"
+#include "core/text.h"
+#include "qt/peer.h"
+
+namespace winapi {
+namespace {
+
+struct Entry {
+  MSG msg;
+  std::shared_ptr<QEvent> event;
+};
+
+struct Timer {
+  HWND hwnd;
+  UINT_PTR id;
+  TIMERPROC proc;
+  QTimer* qtimer;
+  bool due;
+};
+
+struct Queue {
+  std::deque<Entry> posted;
+  std::deque<Entry> input;
+  bool quit = false;
+  int quitCode = 0;
+  DWORD serial = 0;
+  std::map<DWORD, std::shared_ptr<QEvent>> recent;  // events of recently read messages, by serial
+  std::vector<Timer> timers;
+  UINT_PTR nextTimer = 1;
+  MSG last{};
+  // The message being dispatched and its event.
+  HWND dispatchHwnd = nullptr;
+  UINT dispatchMsg = 0;
+  QEvent* dispatchEvent = nullptr;
+};
+
+Queue& Q() {
+  static Queue* q = new Queue;
+  return *q;
+}
+
+DWORD Now() {
+  static QElapsedTimer t = [] {
+    QElapsedTimer e;
+    e.start();
+    return e;
+  }();
+  return static_cast<DWORD>(t.elapsed());
+}
+
+bool Matches(const MSG& m, HWND h, UINT lo, UINT hi) {
+  if (h && m.hwnd != h) {
+    Window* target = FromHandle(m.hwnd);
+    Window* filter = FromHandle(h);
+    if (!target || !filter || !IsDescendant(filter, target)) return false;
+  }
+  if (lo == 0 && hi == 0) return true;
+  return m.message >= lo && m.message <= hi;
+}
+
+void Remember(Entry& e) {
+  Queue& q = Q();
+  e.msg.lPrivate = ++q.serial;
+  if (e.event) {
+    q.recent[e.msg.lPrivate] = e.event;
+    while (q.recent.size() > 64) q.recent.erase(q.recent.begin());
+  }
+}
+
+bool TakeFrom(std::deque<Entry>& d, MSG* out, HWND h, UINT lo, UINT hi, bool remove) {
+  for (auto it = d.begin(); it != d.end(); ++it) {
+    if (!Matches(it->msg, h, lo, hi)) continue;
+    if (it->msg.hwnd && !FromHandle(it->msg.hwnd)) {  // its window is gone
+      it = d.erase(it);
+      if (it == d.end()) break;
+      --it;
+      continue;
+    }
+    Entry e = *it;
+    if (remove) {
+      d.erase(it);
+      Remember(e);
+      Q().last = e.msg;
+      UpdateKeyState(e.msg, e.event.get());
+    }
+    *out = e.msg;
+    return true;
+  }
+  return false;
+}
+
+bool Take(MSG* out, HWND h, UINT lo, UINT hi, bool remove) {
+  Queue& q = Q();
+  if (TakeFrom(q.posted, out, h, lo, hi, remove)) return true;
+  if (q.quit && !h && (lo == 0 || (lo <= WM_QUIT && hi >= WM_QUIT))) {
+    *out = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(q.quitCode), 0, Now(), {0, 0}, 0};
+    if (remove) q.quit = false;
+    return true;
+  }
+  if (TakeFrom(q.input, out, h, lo, hi, remove)) return true;
+  for (auto& t : q.timers) {
+    if (!t.due) continue;
+    MSG m{t.hwnd, WM_TIMER, t.id, reinterpret_cast<LPARAM>(t.proc), Now(), {0, 0}, 0};
+    if (!Matches(m, h, lo, hi)) continue;
+    if (remove) t.due = false;
+    *out = m;
+    return true;
+  }
+  return false;
+}
+
+void Push(std::deque<Entry>& d, HWND h, UINT msg, WPARAM wp, LPARAM lp, std::shared_ptr<QEvent> ev, bool front) {
+  Entry e{MSG{h, msg, wp, lp, Now(), {0, 0}, 0}, std::move(ev)};
+  if (front)
+    d.push_front(std::move(e));
+  else
+    d.push_back(std::move(e));
+}
+
+BOOL Get(LPMSG m, HWND h, UINT lo, UINT hi) {
+  if (!m) return FALSE;
+  qt::EnsureApplication();
+  for (;;) {
+    CollectGraveyard();
+    if (Take(m, h, lo, hi, true)) return m->message != WM_QUIT;
+    QCoreApplication::sendPostedEvents();
+    if (Take(m, h, lo, hi, true)) return m->message != WM_QUIT;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
+BOOL Peek(LPMSG m, HWND h, UINT lo, UINT hi, UINT flags) {
+  if (!m) return FALSE;
+  qt::EnsureApplication();
+  CollectGraveyard();
+  if (Take(m, h, lo, hi, flags & PM_REMOVE)) return TRUE;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  return Take(m, h, lo, hi, flags & PM_REMOVE);
+}
+
+LRESULT Dispatch(const MSG* m) {
+  if (!m) return 0;
+  if (m->message == WM_TIMER && m->lParam) {
+    reinterpret_cast<TIMERPROC>(m->lParam)(m->hwnd, WM_TIMER, m->wParam, GetTickCount());
+    return 0;
+  }
+  Window* w = FromHandle(m->hwnd);
+  if (!w) return 0;
+  Queue& q = Q();
+  auto it = q.recent.find(m->lPrivate);
+  std::shared_ptr<QEvent> keep = it == q.recent.end() ? nullptr : it->second;
+  HWND ph = q.dispatchHwnd;
+  UINT pm = q.dispatchMsg;
+  QEvent* pe = q.dispatchEvent;
+  q.dispatchHwnd = m->hwnd;
+  q.dispatchMsg = m->message;
+  q.dispatchEvent = keep.get();
+  struct Restore {
+    HWND h;
+    UINT m;
+    QEvent* e;
+    ~Restore() {
+      Q().dispatchHwnd = h;
+      Q().dispatchMsg = m;
+      Q().dispatchEvent = e;
+    }
+  } restore{ph, pm, pe};
+  return SendW(w, m->message, m->wParam, m->lParam);
+}
+
+}  // namespace
+
+void PostInput(HWND h, UINT msg, WPARAM wp, LPARAM lp, std::shared_ptr<QEvent> event) {
+  Push(Q().input, h, msg, wp, lp, std::move(event), false);
+}
+
+QEvent* CurrentInputEvent(HWND h, UINT msg) {
+  Queue& q = Q();
+  return (q.dispatchHwnd == h && q.dispatchMsg == msg) ? q.dispatchEvent : nullptr;
+}
+
+void KillTimersOf(HWND h) {
+  auto& v = Q().timers;
+  for (auto it = v.begin(); it != v.end();) {
+    if (it->hwnd == h) {
+      delete it->qtimer;
+      it = v.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace winapi
+
+using namespace winapi;
+
+extern "C" {
+
+LRESULT WINAPI SendMessageW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  Window* w = FromHandleOrSetError(h);
+  if (!w) return 0;
+  // A sent message carries no input event of its own.
+  Queue& q = Q();
+  HWND ph = q.dispatchHwnd;
+  q.dispatchHwnd = nullptr;
+  struct Restore {
+    HWND h;
+    ~Restore() { Q().dispatchHwnd = h; }
+  } restore{ph};
+  return SendW(w, msg, wp, lp);
+}
+
+LRESULT WINAPI SendMessageA(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (!FromHandleOrSetError(h)) return 0;
+  return WithWideParams(
+      msg, wp, lp,
+      [](void* c, UINT m, WPARAM w, LPARAM l) -> LRESULT { return SendMessageW(static_cast<HWND>(c), m, w, l); },
+      h);
+}
+
+BOOL WINAPI PostMessageW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (h && !FromHandleOrSetError(h)) return FALSE;
+  Push(Q().posted, h, msg, wp, lp, nullptr, false);
+  return TRUE;
+}
+
+BOOL WINAPI PostMessageA(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_CHAR || msg == WM_SYSCHAR) wp = AnsiToWide(static_cast<unsigned char>(wp));
+  return PostMessageW(h, msg, wp, lp);
+}
+
+BOOL WINAPI PostThreadMessageW(DWORD, UINT msg, WPARAM wp, LPARAM lp) { return PostMessageW(nullptr, msg, wp, lp); }
+
+void WINAPI PostQuitMessage(int code) {
+  Q().quit = true;
+  Q().quitCode = code;
+}
+
+BOOL WINAPI GetMessageW(LPMSG m, HWND h, UINT lo, UINT hi) { return Get(m, h, lo, hi); }
+
+BOOL WINAPI GetMessageA(LPMSG m, HWND h, UINT lo, UINT hi) {
+  BOOL r = Get(m, h, lo, hi);
+  if (m && (m->message == WM_CHAR || m->message == WM_SYSCHAR)) m->wParam = WideToAnsi(static_cast<char16_t>(m->wParam));
+  return r;
+}
+
+BOOL WINAPI PeekMessageW(LPMSG m, HWND h, UINT lo, UINT hi, UINT flags) { return Peek(m, h, lo, hi, flags); }
+
+BOOL WINAPI PeekMessageA(LPMSG m, HWND h, UINT lo, UINT hi, UINT flags) {
+  BOOL r = Peek(m, h, lo, hi, flags);
+  if (r && (m->message == WM_CHAR || m->message == WM_SYSCHAR)) m->wParam = WideToAnsi(static_cast<char16_t>(m->wParam));
+  return r;
+}
+
+BOOL WINAPI WaitMessage(void) {
+  qt::EnsureApplication();
+  MSG m;
+  while (!Peek(&m, nullptr, 0, 0, PM_NOREMOVE)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return TRUE;
+}
+
+BOOL WINAPI TranslateMessage(const MSG* m) {
+  if (!m || (m->message != WM_KEYDOWN && m->message != WM_SYSKEYDOWN)) return FALSE;
+  UINT charMsg = m->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+  Queue& q = Q();
+  auto it = q.recent.find(m->lPrivate);
+  std::u16string text;
+  std::shared_ptr<QEvent> ev;
+  if (it != q.recent.end() && it->second && it->second->type() == QEvent::KeyPress) {
+    ev = it->second;
+    QString t = static_cast<QKeyEvent*>(ev.get())->text();
+    text.assign(reinterpret_cast<const char16_t*>(t.utf16()), static_cast<size_t>(t.size()));
+  } else {
+    char16_t c = CharFromVirtualKey(static_cast<UINT>(m->wParam));
+    if (c) text.push_back(c);
+  }
+  if (text.empty()) return FALSE;
+  // The characters come next, ahead of anything posted later.
+  for (auto c = text.rbegin(); c != text.rend(); ++c) Push(q.posted, m->hwnd, charMsg, *c, m->lParam, ev, true);
+  return TRUE;
+}
+
+LRESULT WINAPI DispatchMessageW(const MSG* m) { return Dispatch(m); }
+
+LRESULT WINAPI DispatchMessageA(const MSG* m) {
+  if (m && (m->message == WM_CHAR || m->message == WM_SYSCHAR)) {
+    MSG w = *m;
+    w.wParam = AnsiToWide(static_cast<unsigned char>(m->wParam));
+    return Dispatch(&w);
+  }
+  return Dispatch(m);
+}
+
+LONG WINAPI GetMessageTime(void) { return static_cast<LONG>(Q().last.time); }
+DWORD WINAPI GetMessagePos(void) { return static_cast<DWORD>(MAKELONG(Q().last.pt.x, Q().last.pt.y)); }
+BOOL WINAPI InSendMessage(void) { return FALSE; }
+DWORD WINAPI GetTickCount(void) { return Now(); }
+
+UINT_PTR WINAPI SetTimer(HWND h, UINT_PTR id, UINT ms, TIMERPROC proc) {
+  if (h && !FromHandleOrSetError(h)) return 0;
+  qt::EnsureApplication();
+  Queue& q = Q();
+  if (!h) id = q.nextTimer++;
+  KillTimer(h, id);
+  auto* t = new QTimer;
+  t->setInterval(static_cast<int>(std::max<UINT>(ms, 10)));
+  q.timers.push_back(Timer{h, id, proc, t, false});
+  QObject::connect(t, &QTimer::timeout, [h, id] {
+    for (auto& x : Q().timers)
+      if (x.hwnd == h && x.id == id) x.due = true;
+  });
+  t->start();
+  return h ? (id ? id : 1) : id;
+}
+
+BOOL WINAPI KillTimer(HWND h, UINT_PTR id) {
+  auto& v = Q().timers;
+  for (auto it = v.begin(); it != v.end(); ++it)
+    if (it->hwnd == h && it->id == id) {
+      delete it->qtimer;
+      v.erase(it);
+      return TRUE;
+    }
+  return FALSE;
+}
+
+}  // extern "C"

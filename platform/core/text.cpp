@@ -1,0 +1,261 @@
+#include "core/text.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+
+#include <vector>
+
+namespace winapi {
+namespace {
+
+// 0x80..0x9F of code page 1252; the five unassigned bytes map to the C1 controls.
+const char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+bool HasTextIn(UINT msg) {
+  switch (msg) {
+    case WM_SETTEXT:
+    case CB_ADDSTRING:
+    case CB_INSERTSTRING:
+    case CB_FINDSTRING:
+    case CB_FINDSTRINGEXACT:
+    case CB_SELECTSTRING:
+    case LB_ADDSTRING:
+    case EM_REPLACESEL:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsCharMessage(UINT msg) { return msg == WM_CHAR || msg == WM_SYSCHAR || msg == WM_DEADCHAR; }
+
+}  // namespace
+
+char16_t AnsiToWide(unsigned char c) { return (c >= 0x80 && c < 0xA0) ? kHigh[c - 0x80] : char16_t(c); }
+
+unsigned char WideToAnsi(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+  for (int i = 0; i < 32; ++i)
+    if (kHigh[i] == c) return static_cast<unsigned char>(0x80 + i);
+  return '?';
+}
+
+std::u16string ToWide(const char* s, size_t n) {
+  std::u16string r;
+  r.reserve(n);
+  for (size_t i = 0; i < n; ++i) r.push_back(AnsiToWide(static_cast<unsigned char>(s[i])));
+  return r;
+}
+
+std::u16string ToWide(const char* s) { return s ? ToWide(s, std::char_traits<char>::length(s)) : std::u16string(); }
+
+std::string ToAnsi(const std::u16string& s) {
+  std::string r;
+  r.reserve(s.size());
+  for (char16_t c : s) r.push_back(static_cast<char>(WideToAnsi(c)));
+  return r;
+}
+
+std::string ToAnsi(const char16_t* s) { return s ? ToAnsi(std::u16string(s)) : std::string(); }
+
+size_t WideLength(const char16_t* s) { return s ? std::char_traits<char16_t>::length(s) : 0; }
+
+int CopyOut(const std::u16string& s, LPWSTR buf, int cch) {
+  if (!buf || cch <= 0) return 0;
+  int n = static_cast<int>(std::min<size_t>(s.size(), static_cast<size_t>(cch - 1)));
+  std::char_traits<char16_t>::copy(buf, s.data(), n);
+  buf[n] = 0;
+  return n;
+}
+
+int CopyOut(const std::string& s, LPSTR buf, int cch) {
+  if (!buf || cch <= 0) return 0;
+  int n = static_cast<int>(std::min<size_t>(s.size(), static_cast<size_t>(cch - 1)));
+  std::char_traits<char>::copy(buf, s.data(), n);
+  buf[n] = 0;
+  return n;
+}
+
+static std::u16string Upper(std::u16string s) {
+  for (auto& c : s)
+    if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
+  return s;
+}
+
+ResName ResName::From(LPCWSTR p) {
+  ResName r;
+  if (IS_INTRESOURCE(p)) {
+    r.isId = true;
+    r.id = static_cast<WORD>(reinterpret_cast<ULONG_PTR>(p));
+  } else if (p[0] == u'#') {
+    r.isId = true;
+    unsigned v = 0;
+    for (const char16_t* q = p + 1; *q >= u'0' && *q <= u'9'; ++q) v = v * 10 + (*q - u'0');
+    r.id = static_cast<WORD>(v);
+  } else {
+    r.name = Upper(p);
+  }
+  return r;
+}
+
+ResName ResName::From(LPCSTR p) {
+  if (IS_INTRESOURCE(p)) return From(reinterpret_cast<LPCWSTR>(p));
+  std::u16string w = ToWide(p);
+  return From(w.c_str());
+}
+
+// ---- A caller, W procedure ----
+
+LRESULT WithWideParams(UINT msg, WPARAM wp, LPARAM lp, LRESULT (*call)(void*, UINT, WPARAM, LPARAM),
+                       void* ctx) {
+  if (HasTextIn(msg) && lp) {
+    std::u16string w = ToWide(reinterpret_cast<const char*>(lp));
+    return call(ctx, msg, wp, reinterpret_cast<LPARAM>(w.c_str()));
+  }
+  if (IsCharMessage(msg)) return call(ctx, msg, AnsiToWide(static_cast<unsigned char>(wp)), lp);
+  switch (msg) {
+    case WM_GETTEXT: {
+      // 1252 is one byte a character, so lengths carry over unchanged.
+      if (wp == 0 || !lp) return call(ctx, msg, 0, 0);
+      std::vector<char16_t> buf(wp, 0);
+      LRESULT n = call(ctx, msg, wp, reinterpret_cast<LPARAM>(buf.data()));
+      buf.back() = 0;
+      return CopyOut(ToAnsi(buf.data()), reinterpret_cast<LPSTR>(lp), static_cast<int>(wp));
+      (void)n;
+    }
+    case CB_GETLBTEXT: {
+      LRESULT len = call(ctx, CB_GETLBTEXTLEN, wp, 0);
+      if (len < 0) return len;
+      std::vector<char16_t> buf(static_cast<size_t>(len) + 1, 0);
+      LRESULT n = call(ctx, msg, wp, reinterpret_cast<LPARAM>(buf.data()));
+      if (n < 0) return n;
+      std::string a = ToAnsi(buf.data());
+      if (lp) std::char_traits<char>::copy(reinterpret_cast<char*>(lp), a.c_str(), a.size() + 1);
+      return static_cast<LRESULT>(a.size());
+    }
+    case WM_NCCREATE:
+    case WM_CREATE: {
+      auto* a = reinterpret_cast<CREATESTRUCTA*>(lp);
+      if (!a) break;
+      CREATESTRUCTW w;
+      std::u16string name = IS_INTRESOURCE(a->lpszName) ? std::u16string() : ToWide(a->lpszName);
+      std::u16string cls = IS_INTRESOURCE(a->lpszClass) ? std::u16string() : ToWide(a->lpszClass);
+      std::memcpy(&w, a, sizeof w);
+      w.lpszName = IS_INTRESOURCE(a->lpszName) ? reinterpret_cast<LPCWSTR>(a->lpszName) : name.c_str();
+      w.lpszClass = IS_INTRESOURCE(a->lpszClass) ? reinterpret_cast<LPCWSTR>(a->lpszClass) : cls.c_str();
+      return call(ctx, msg, wp, reinterpret_cast<LPARAM>(&w));
+    }
+    default:
+      break;
+  }
+  return call(ctx, msg, wp, lp);
+}
+
+LRESULT CallUnicodeProc(WNDPROC proc, HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  struct Ctx {
+    WNDPROC proc;
+    HWND h;
+  } c{proc, h};
+  return WithWideParams(
+      msg, wp, lp,
+      [](void* p, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        auto* c = static_cast<Ctx*>(p);
+        return c->proc(c->h, m, w, l);
+      },
+      &c);
+}
+
+// ---- W caller, A procedure ----
+
+LRESULT CallAnsiProc(WNDPROC proc, HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (HasTextIn(msg) && lp) {
+    std::string a = ToAnsi(reinterpret_cast<const char16_t*>(lp));
+    return proc(h, msg, wp, reinterpret_cast<LPARAM>(a.c_str()));
+  }
+  if (IsCharMessage(msg)) return proc(h, msg, WideToAnsi(static_cast<char16_t>(wp)), lp);
+  switch (msg) {
+    case WM_GETTEXT: {
+      if (wp == 0 || !lp) return proc(h, msg, 0, 0);
+      std::vector<char> buf(wp, 0);
+      proc(h, msg, wp, reinterpret_cast<LPARAM>(buf.data()));
+      buf.back() = 0;
+      return CopyOut(ToWide(buf.data()), reinterpret_cast<LPWSTR>(lp), static_cast<int>(wp));
+    }
+    case CB_GETLBTEXT: {
+      LRESULT len = proc(h, CB_GETLBTEXTLEN, wp, 0);
+      if (len < 0) return len;
+      std::vector<char> buf(static_cast<size_t>(len) + 1, 0);
+      LRESULT n = proc(h, msg, wp, reinterpret_cast<LPARAM>(buf.data()));
+      if (n < 0) return n;
+      std::u16string w = ToWide(buf.data());
+      if (lp) std::char_traits<char16_t>::copy(reinterpret_cast<char16_t*>(lp), w.c_str(), w.size() + 1);
+      return static_cast<LRESULT>(w.size());
+    }
+    case WM_NCCREATE:
+    case WM_CREATE: {
+      auto* w = reinterpret_cast<CREATESTRUCTW*>(lp);
+      if (!w) break;
+      CREATESTRUCTA a;
+      std::string name = IS_INTRESOURCE(w->lpszName) ? std::string() : ToAnsi(w->lpszName);
+      std::string cls = IS_INTRESOURCE(w->lpszClass) ? std::string() : ToAnsi(w->lpszClass);
+      std::memcpy(&a, w, sizeof a);
+      a.lpszName = IS_INTRESOURCE(w->lpszName) ? reinterpret_cast<LPCSTR>(w->lpszName) : name.c_str();
+      a.lpszClass = IS_INTRESOURCE(w->lpszClass) ? reinterpret_cast<LPCSTR>(w->lpszClass) : cls.c_str();
+      return proc(h, msg, wp, reinterpret_cast<LPARAM>(&a));
+    }
+    default:
+      break;
+  }
+  return proc(h, msg, wp, lp);
+}
+
+}  // namespace winapi
+
+using namespace winapi;
+
+extern "C" {
+
+int WINAPI MultiByteToWideChar(UINT, DWORD, LPCSTR src, int n, LPWSTR dst, int cch) {
+  if (!src) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  size_t len = n < 0 ? std::char_traits<char>::length(src) + 1 : static_cast<size_t>(n);
+  if (cch == 0) return static_cast<int>(len);
+  if (!dst || static_cast<size_t>(cch) < len) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
+  for (size_t i = 0; i < len; ++i) dst[i] = AnsiToWide(static_cast<unsigned char>(src[i]));
+  return static_cast<int>(len);
+}
+
+int WINAPI WideCharToMultiByte(UINT, DWORD, LPCWSTR src, int n, LPSTR dst, int cch, LPCSTR, LPBOOL usedDefault) {
+  if (!src) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  size_t len = n < 0 ? WideLength(src) + 1 : static_cast<size_t>(n);
+  if (usedDefault) *usedDefault = FALSE;
+  if (cch == 0) return static_cast<int>(len);
+  if (!dst || static_cast<size_t>(cch) < len) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
+  for (size_t i = 0; i < len; ++i) {
+    unsigned char c = WideToAnsi(src[i]);
+    if (c == '?' && src[i] != u'?' && usedDefault) *usedDefault = TRUE;
+    dst[i] = static_cast<char>(c);
+  }
+  return static_cast<int>(len);
+}
+
+UINT WINAPI GetACP(void) { return 1252; }
+int WINAPI lstrlenW(LPCWSTR s) { return static_cast<int>(WideLength(s)); }
+int WINAPI lstrlenA(LPCSTR s) { return s ? static_cast<int>(std::char_traits<char>::length(s)) : 0; }
+
+}  // extern "C"

@@ -1,0 +1,90 @@
+// Window objects, their classes and the handle table.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace winapi {
+
+struct Window;
+
+// What a window class contributes besides its procedure: the Qt widget that
+// stands for its windows (null: the platform's generic widget).
+using WidgetFactory = QWidget* (*)(Window* w, QWidget* parentWidget);
+
+struct WindowClass {
+  std::u16string name;  // as registered; lookups ignore case
+  ATOM atom = 0;
+  UINT style = 0;
+  WNDPROC proc = nullptr;
+  bool unicode = true;
+  int clsExtra = 0;
+  int wndExtra = 0;
+  HINSTANCE instance = nullptr;
+  HICON icon = nullptr;
+  HICON iconSmall = nullptr;
+  HCURSOR cursor = nullptr;
+  HBRUSH background = nullptr;
+  WidgetFactory widgetFactory = nullptr;
+  bool system = false;  // registered by the platform, not removable
+};
+
+struct Window {
+  HWND handle = nullptr;
+  WindowClass* cls = nullptr;
+  WNDPROC proc = nullptr;
+  bool unicodeProc = true;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  Window* parent = nullptr;  // child windows only
+  Window* owner = nullptr;   // top-level windows only
+  std::vector<Window*> children;  // Z order: the first is on top
+  UINT_PTR id = 0;                // control id (child) or menu (top-level)
+  HINSTANCE instance = nullptr;
+  std::u16string text;
+  RECT rect{};  // window rectangle: parent's client coordinates, or screen for top-level
+  std::vector<unsigned char> extra;  // cbWndExtra bytes
+  LONG_PTR userData = 0;
+  HICON iconBig = nullptr;
+  HICON iconSmall = nullptr;
+  HFONT font = nullptr;
+  bool created = false;     // WM_CREATE answered
+  bool destroying = false;  // inside DestroyWindow
+  bool dialogEnded = false; // EndDialog called
+  INT_PTR dialogResult = 0;
+  HWND savedFocus = nullptr;  // a dialog's control that had the focus when it was deactivated
+  QWidget* widget = nullptr;  // the Qt peer
+  void* control = nullptr;    // the control class's own state
+  void (*freeControl)(void*) = nullptr;
+};
+
+// Handles are never reused: a destroyed window's handle stays invalid.
+Window* FromHandle(HWND h);
+Window* FromHandleOrSetError(HWND h);
+std::vector<Window*> TopLevelWindows();  // Z order, top first
+
+WindowClass* FindClass(const std::u16string& name, HINSTANCE instance);
+WindowClass* FindClassAtom(ATOM atom);
+// Registers a class of the platform's own (the controls, the dialog class).
+WindowClass* RegisterSystemClass(const char16_t* name, WNDPROC proc, int wndExtra, WidgetFactory factory);
+
+// Non-client metrics from the styles, as AdjustWindowRectEx computes them.
+RECT NonClientInsets(DWORD style, DWORD exStyle);
+RECT ClientRectInWindow(const Window* w);  // client area relative to the window rectangle
+
+bool IsDescendant(const Window* ancestor, const Window* w);
+Window* TopLevelOf(Window* w);
+bool IsReallyVisible(const Window* w);  // visible with every ancestor
+
+// Calls a window's procedure with the text conversion its character set needs.
+LRESULT CallProc(Window* w, WNDPROC proc, bool unicode, UINT msg, WPARAM wp, LPARAM lp);
+LRESULT SendW(Window* w, UINT msg, WPARAM wp, LPARAM lp);
+
+void NotifyParent(Window* w, WORD code);  // WM_COMMAND from a control to its parent
+
+}  // namespace winapi

@@ -1,0 +1,192 @@
+// The dialog class and its default procedure.
+#include <cstring>
+#include <map>
+
+#include "core/state.h"
+#include "core/text.h"
+#include "dialog/dialog.h"
+
+namespace winapi {
+namespace {
+
+std::map<HWND, DialogState>& States() {
+  static auto* m = new std::map<HWND, DialogState>;
+  return *m;
+}
+
+thread_local DialogState* pendingState = nullptr;
+
+LRESULT CallDlgProc(DialogState* st, HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (!st || !st->proc) return 0;
+  Window* w = FromHandle(h);
+  if (!w) return 0;
+  // A dialog procedure has the window procedure's shape.
+  return CallProc(w, reinterpret_cast<WNDPROC>(st->proc), st->procUnicode, msg, wp, lp);
+}
+
+bool ReturnsDirectly(UINT msg) {
+  switch (msg) {
+    case WM_INITDIALOG:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+    case WM_QUERYDRAGICON:
+      return true;
+    default:
+      return false;
+  }
+}
+
+HWND DefaultButton(HWND dlg) {
+  DialogState* st = DialogOf(dlg);
+  if (st && st->defId) return GetDlgItem(dlg, st->defId);
+  for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+    if (SendMessageW(c, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) return c;
+  return nullptr;
+}
+
+void RestoreFocus(HWND h) {
+  Window* w = FromHandle(h);
+  if (!w) return;
+  HWND f = w->savedFocus;
+  Window* fw = FromHandle(f);
+  if (!fw || !IsDescendant(w, fw) || !IsWindowEnabled(f)) f = GetNextDlgTabItem(h, nullptr, FALSE);
+  if (f) DialogSetFocus(h, f);
+}
+
+}  // namespace
+
+DialogState* DialogOf(HWND h) {
+  auto it = States().find(h);
+  return it == States().end() ? nullptr : &it->second;
+}
+
+void SetPendingDialogState(DialogState* st) { pendingState = st; }
+
+void DialogSetFocus(HWND dlg, HWND ctl) {
+  if (!ctl) return;
+  LRESULT code = SendMessageW(ctl, WM_GETDLGCODE, 0, 0);
+  HWND old = GetFocus();
+  LRESULT oldCode = old ? SendMessageW(old, WM_GETDLGCODE, 0, 0) : 0;
+  // The default emphasis follows a focused push button and returns to the
+  // dialog's default button when the focus leaves push buttons.
+  bool toButton = code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON);
+  HWND def = DefaultButton(dlg);
+  if (toButton) {
+    if ((oldCode & DLGC_DEFPUSHBUTTON) && old != ctl && IsChild(dlg, old))
+      SendMessageW(old, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    if (def && def != ctl) SendMessageW(def, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    if (code & DLGC_UNDEFPUSHBUTTON) SendMessageW(ctl, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+  } else if ((oldCode & DLGC_DEFPUSHBUTTON) && old && old != def && IsChild(dlg, old)) {
+    SendMessageW(old, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    if (def) SendMessageW(def, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+  }
+  SetFocus(ctl);
+  if (IsWindow(ctl) && (code & DLGC_HASSETSEL)) SendMessageW(ctl, EM_SETSEL, 0, -1);
+}
+
+}  // namespace winapi
+
+using namespace winapi;
+
+extern "C" {
+
+LRESULT WINAPI DefDlgProcW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCCREATE && pendingState) {
+    States()[h] = *pendingState;
+    pendingState = nullptr;
+  }
+  DialogState* st = DialogOf(h);
+  if (st && st->proc) {
+    if (Window* w = FromHandle(h)) {
+      LONG_PTR zero = 0;
+      if (w->extra.size() >= sizeof zero) std::memcpy(w->extra.data() + DWLP_MSGRESULT, &zero, sizeof zero);
+    }
+    LRESULT r = CallDlgProc(st, h, msg, wp, lp);
+    if (ReturnsDirectly(msg)) {
+      if (r || msg == WM_INITDIALOG) return r;
+    } else if (r) {
+      return FromHandle(h) ? GetWindowLongPtrW(h, DWLP_MSGRESULT) : 0;
+    }
+    st = DialogOf(h);
+  }
+  Window* w = FromHandle(h);
+  if (!w) return 0;
+  switch (msg) {
+    case WM_CLOSE: {
+      HWND cancel = GetDlgItem(h, IDCANCEL);
+      if (!cancel || IsWindowEnabled(cancel))
+        PostMessageW(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
+      return 0;
+    }
+    case WM_ACTIVATE:
+      if (LOWORD(wp) == WA_INACTIVE) {
+        Window* f = FromHandle(GetFocus());
+        if (f && IsDescendant(w, f)) w->savedFocus = f->handle;
+      } else {
+        RestoreFocus(h);
+      }
+      return 0;
+    case WM_SETFOCUS:
+      RestoreFocus(h);
+      return 0;
+    case WM_NEXTDLGCTL: {
+      HWND target = lp ? reinterpret_cast<HWND>(wp) : GetNextDlgTabItem(h, GetFocus(), wp != 0);
+      if (target) DialogSetFocus(h, target);
+      return 0;
+    }
+    case DM_GETDEFID: {
+      HWND d = DefaultButton(h);
+      if (st && st->defId) return MAKELONG(st->defId, DC_HASDEFID);
+      return d ? MAKELONG(GetDlgCtrlID(d), DC_HASDEFID) : 0;
+    }
+    case DM_SETDEFID: {
+      if (!st) return FALSE;
+      HWND old = DefaultButton(h);
+      st->defId = static_cast<WORD>(wp);
+      HWND now = DefaultButton(h);
+      if (old && old != now) SendMessageW(old, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+      if (now) SendMessageW(now, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+      return TRUE;
+    }
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(st ? st->font : nullptr);
+    case WM_SETFONT:
+      if (st) st->font = reinterpret_cast<HFONT>(wp);
+      return 0;
+    case WM_NCDESTROY:
+      States().erase(h);
+      return DefWindowProcW(h, msg, wp, lp);
+    default:
+      return DefWindowProcW(h, msg, wp, lp);
+  }
+}
+
+LRESULT WINAPI DefDlgProcA(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  return WithWideParams(
+      msg, wp, lp,
+      [](void* c, UINT m, WPARAM w, LPARAM l) -> LRESULT { return DefDlgProcW(static_cast<HWND>(c), m, w, l); }, h);
+}
+
+BOOL WINAPI EndDialog(HWND h, INT_PTR result) {
+  DialogState* st = DialogOf(h);
+  if (!st) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  st->ended = true;
+  st->result = result;
+  Window* w = FromHandle(h);
+  if (w && w->owner && st->modalLoop) EnableWindow(w->owner->handle, TRUE);
+  ShowWindow(h, SW_HIDE);
+  return TRUE;
+}
+
+}  // extern "C"
+
+namespace winapi {
+
+void RegisterDialogClass() { RegisterSystemClass(u"#32770", DefDlgProcW, DLGWINDOWEXTRA, nullptr); }
+
+}  // namespace winapi

@@ -1,0 +1,35 @@
+// What the dialog manager keeps for each dialog window.
+#pragma once
+
+#include <windows.h>
+
+namespace winapi {
+
+struct Window;
+
+struct DialogState {
+  DLGPROC proc = nullptr;
+  bool procUnicode = true;
+  HFONT font = nullptr;
+  int baseX = 0;  // dialog base units of the dialog's font
+  int baseY = 0;
+  WORD defId = 0;  // 0: the first BS_DEFPUSHBUTTON
+  bool ended = false;
+  INT_PTR result = 0;
+  bool modalLoop = false;  // run by DialogBox, which destroys it
+};
+
+DialogState* DialogOf(HWND h);
+void DialogBaseUnitsOf(HFONT font, int* cx, int* cy);
+
+// Moves the focus to a control as the dialog manager does: selects an edit's
+// text and moves the default button's emphasis.
+void DialogSetFocus(HWND dlg, HWND ctl);
+
+// Registers the dialog class "#32770".
+void RegisterDialogClass();
+
+// Runs a dialog modally until EndDialog; destroys it and returns its result.
+INT_PTR RunDialogModal(HWND dlg, HWND owner);
+
+}  // namespace winapi

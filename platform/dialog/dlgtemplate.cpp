@@ -1,0 +1,134 @@
+#include "dialog/dlgtemplate.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "core/resources.h"
+
+namespace winapi {
+namespace {
+
+struct Reader {
+  const unsigned char* base;
+  size_t limit;
+  size_t pos = 0;
+  bool ok = true;
+
+  bool Need(size_t n) {
+    if (!ok || n > limit || pos > limit - n) ok = false;
+    return ok;
+  }
+  template <typename T>
+  T Get() {
+    T v{};
+    if (!Need(sizeof v)) return v;
+    std::memcpy(&v, base + pos, sizeof v);
+    pos += sizeof v;
+    return v;
+  }
+  void AlignTo(size_t a) {
+    size_t aligned = (reinterpret_cast<uintptr_t>(base) + pos + a - 1) & ~(uintptr_t(a) - 1);
+    size_t np = aligned - reinterpret_cast<uintptr_t>(base);
+    if (np > limit) ok = false;
+    else pos = np;
+  }
+  std::u16string Str() {
+    std::u16string s;
+    for (;;) {
+      WORD c = Get<WORD>();
+      if (!ok || c == 0) return s;
+      s.push_back(static_cast<char16_t>(c));
+    }
+  }
+  DlgString NameOrOrdinal() {
+    DlgString d;
+    if (!Need(2)) return d;
+    WORD first;
+    std::memcpy(&first, base + pos, 2);
+    if (first == 0xFFFF) {
+      pos += 2;
+      d.isOrdinal = true;
+      d.ordinal = Get<WORD>();
+    } else {
+      d.text = Str();
+    }
+    return d;
+  }
+};
+
+}  // namespace
+
+size_t TemplateLimit(const void* p) {
+  auto* b = static_cast<const unsigned char*>(p);
+  for (const Resource& r : MainResources())
+    if (b >= r.data && b < r.data + r.size) return static_cast<size_t>(r.data + r.size - b);
+  return SIZE_MAX / 2;
+}
+
+std::optional<DlgTemplate> ParseDialogTemplate(const void* p, size_t limit) {
+  if (!p) return std::nullopt;
+  Reader r{static_cast<const unsigned char*>(p), limit};
+  DlgTemplate t;
+  WORD version = r.Get<WORD>();
+  WORD signature = r.Get<WORD>();
+  if (!r.ok) return std::nullopt;
+  t.extended = version == 1 && signature == 0xFFFF;
+  WORD count = 0;
+  if (t.extended) {
+    t.helpId = r.Get<DWORD>();
+    t.exStyle = r.Get<DWORD>();
+    t.style = r.Get<DWORD>();
+  } else {
+    r.pos = 0;
+    t.style = r.Get<DWORD>();
+    t.exStyle = r.Get<DWORD>();
+  }
+  count = r.Get<WORD>();
+  t.x = r.Get<short>();
+  t.y = r.Get<short>();
+  t.cx = r.Get<short>();
+  t.cy = r.Get<short>();
+  t.menu = r.NameOrOrdinal();
+  t.cls = r.NameOrOrdinal();
+  t.title = r.Str();
+  if (t.style & DS_SETFONT) {
+    t.pointSize = r.Get<WORD>();
+    if (t.extended) {
+      t.weight = r.Get<WORD>();
+      t.italic = r.Get<BYTE>();
+      t.charset = r.Get<BYTE>();
+    }
+    t.face = r.Str();
+  }
+  if (!r.ok) return std::nullopt;
+  for (WORD i = 0; i < count; ++i) {
+    r.AlignTo(4);
+    DlgItem it;
+    if (t.extended) {
+      it.helpId = r.Get<DWORD>();
+      it.exStyle = r.Get<DWORD>();
+      it.style = r.Get<DWORD>();
+    } else {
+      it.style = r.Get<DWORD>();
+      it.exStyle = r.Get<DWORD>();
+    }
+    it.x = r.Get<short>();
+    it.y = r.Get<short>();
+    it.cx = r.Get<short>();
+    it.cy = r.Get<short>();
+    it.id = t.extended ? r.Get<DWORD>() : r.Get<WORD>();
+    it.cls = r.NameOrOrdinal();
+    it.text = r.NameOrOrdinal();
+    WORD extra = r.Get<WORD>();
+    if (extra && r.Need(extra)) {
+      // Creation data: the extended form counts the bytes after the count itself.
+      it.creationData.assign(r.base + r.pos, r.base + r.pos + extra);
+      r.pos += extra;
+    }
+    if (!r.ok) return std::nullopt;
+    t.items.push_back(std::move(it));
+  }
+  return t;
+}
+
+}  // namespace winapi

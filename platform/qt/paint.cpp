@@ -1,0 +1,126 @@
+#include "qt/paint.h"
+
+#include <QPainter>
+#include <QPalette>
+#include <QApplication>
+
+#include <map>
+
+#include "core/state.h"
+#include "qt/icons.h"
+#include "winapi_testing.h"
+
+namespace winapi::qt {
+namespace {
+
+struct DC {
+  HWND hwnd;
+  QPainter* painter;
+};
+
+HWND paintHwnd = nullptr;
+QPainter* paintPainter = nullptr;
+
+std::vector<winapi_testing::DrawIconCall>& Calls() {
+  static auto* v = new std::vector<winapi_testing::DrawIconCall>;
+  return *v;
+}
+
+// Brushes stand for colours: a brush handle is its COLORREF plus one.
+HBRUSH BrushOf(COLORREF c) { return reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(c) + 1); }
+COLORREF ColorOfBrush(HBRUSH b) { return static_cast<COLORREF>(reinterpret_cast<uintptr_t>(b) - 1); }
+
+}  // namespace
+
+PaintScope::PaintScope(HWND hwnd, QPainter* painter) : prevHwnd_(paintHwnd), prevPainter_(paintPainter) {
+  paintHwnd = hwnd;
+  paintPainter = painter;
+}
+
+PaintScope::~PaintScope() {
+  paintHwnd = prevHwnd_;
+  paintPainter = prevPainter_;
+}
+
+}  // namespace winapi::qt
+
+using namespace winapi;
+using namespace winapi::qt;
+
+namespace winapi_testing {
+const std::vector<DrawIconCall>& DrawIconCalls() { return Calls(); }
+void ClearDrawIconCalls() { Calls().clear(); }
+}  // namespace winapi_testing
+
+extern "C" {
+
+HDC WINAPI BeginPaint(HWND h, LPPAINTSTRUCT ps) {
+  if (!FromHandleOrSetError(h) || !ps) return nullptr;
+  auto* dc = new DC{h, paintHwnd == h ? paintPainter : nullptr};
+  *ps = PAINTSTRUCT{};
+  ps->hdc = reinterpret_cast<HDC>(dc);
+  GetClientRect(h, &ps->rcPaint);
+  ps->fErase = FALSE;
+  return ps->hdc;
+}
+
+BOOL WINAPI EndPaint(HWND, const PAINTSTRUCT* ps) {
+  if (!ps || !ps->hdc) return FALSE;
+  delete reinterpret_cast<DC*>(ps->hdc);
+  return TRUE;
+}
+
+HDC WINAPI GetDC(HWND h) {
+  if (h && !FromHandleOrSetError(h)) return nullptr;
+  return reinterpret_cast<HDC>(new DC{h, nullptr});
+}
+
+int WINAPI ReleaseDC(HWND, HDC dc) {
+  delete reinterpret_cast<DC*>(dc);
+  return 1;
+}
+
+BOOL WINAPI DrawIcon(HDC hdc, int x, int y, HICON icon) {
+  auto* dc = reinterpret_cast<DC*>(hdc);
+  if (!dc) return FALSE;
+  Calls().push_back({dc->hwnd, x, y, icon});
+  if (!icon) return FALSE;
+  if (dc->painter) dc->painter->drawPixmap(x, y, IconPixmap(icon, GetSystemMetrics(SM_CXICON)));
+  return TRUE;
+}
+
+int WINAPI FillRect(HDC hdc, const RECT* r, HBRUSH brush) {
+  auto* dc = reinterpret_cast<DC*>(hdc);
+  if (!dc || !r) return 0;
+  if (dc->painter) {
+    COLORREF c = ColorOfBrush(brush);
+    dc->painter->fillRect(QRect(r->left, r->top, r->right - r->left, r->bottom - r->top),
+                          QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+  }
+  return 1;
+}
+
+DWORD WINAPI GetSysColor(int index) {
+  QPalette p = QApplication::palette();
+  QColor c = index == COLOR_WINDOW ? p.color(QPalette::Base)
+             : index == COLOR_WINDOWTEXT ? p.color(QPalette::Text)
+                                          : p.color(QPalette::Window);
+  return RGB(c.red(), c.green(), c.blue());
+}
+
+HBRUSH WINAPI GetSysColorBrush(int index) { return BrushOf(GetSysColor(index)); }
+
+HGDIOBJ WINAPI GetStockObject(int index) {
+  switch (index) {
+    case WHITE_BRUSH: return BrushOf(RGB(255, 255, 255));
+    case LTGRAY_BRUSH: return BrushOf(RGB(192, 192, 192));
+    case GRAY_BRUSH: return BrushOf(RGB(128, 128, 128));
+    case BLACK_BRUSH: return BrushOf(RGB(0, 0, 0));
+    default: return nullptr;
+  }
+}
+
+HGDIOBJ WINAPI SelectObject(HDC, HGDIOBJ) { return nullptr; }
+int WINAPI GetDeviceCaps(HDC, int index) { return (index == LOGPIXELSX || index == LOGPIXELSY) ? 96 : 0; }
+
+}  // extern "C"

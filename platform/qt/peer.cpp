@@ -1,0 +1,210 @@
+// The generic Qt peers of windows, and keeping every peer in step with its window.
+#include "qt/peer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStyleFactory>
+#include <QWidget>
+
+#include <memory>
+
+#include "core/queue.h"
+#include "core/resources.h"
+#include "core/state.h"
+#include "qt/icons.h"
+#include "qt/input.h"
+#include "qt/paint.h"
+
+namespace winapi::qt {
+namespace {
+
+const char* const kHwndProperty = "winapi_hwnd";
+
+std::vector<QPointer<QWidget>>& Released() {
+  static auto* v = new std::vector<QPointer<QWidget>>;
+  return *v;
+}
+
+// The style follows the manifest, as on Windows: version 6 of the common
+// controls draws themed controls, the classic look otherwise.
+QString StyleForManifest() {
+  const Resource* m = FindMainResource(24, 1);
+  if (m) {
+    QByteArray xml(reinterpret_cast<const char*>(m->data), static_cast<qsizetype>(m->size));
+    if (xml.contains("Microsoft.Windows.Common-Controls") && xml.contains("version=\"6.")) return QStringLiteral("Fusion");
+  }
+  return QStringLiteral("Windows");
+}
+
+// A window of the platform's own classes or of a program's class: Qt paints it,
+// and its procedure paints into it through WM_PAINT.
+class GenericWidget : public QWidget {
+ public:
+  GenericWidget(HWND h, QWidget* parent, Qt::WindowFlags f) : QWidget(parent, f), hwnd_(h) {
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    Window* w = FromHandle(hwnd_);
+    if (!w) return;
+    QPainter p(this);
+    PaintScope scope(hwnd_, &p);
+    SendW(w, WM_PAINT, 0, 0);
+  }
+  void closeEvent(QCloseEvent* e) override {
+    // The window manager's close request goes through the queue as the
+    // system menu's Close command; the program decides.
+    e->ignore();
+    if (FromHandle(hwnd_)) PostInput(hwnd_, WM_SYSCOMMAND, SC_CLOSE, 0, nullptr);
+  }
+
+ private:
+  HWND hwnd_;
+};
+
+}  // namespace
+
+void EnsureApplication() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char arg0[] = "winapi";
+  static char* argv[] = {arg0, nullptr};
+  QApplication::setDesktopSettingsAware(false);
+  auto* app = new QApplication(argc, argv);
+  app->setQuitOnLastWindowClosed(false);
+  if (QStyle* s = QStyleFactory::create(StyleForManifest())) QApplication::setStyle(s);
+  InstallInputFilter();
+}
+
+QWidget* CreateGenericWidget(Window* w, QWidget* parentWidget) {
+  if (w->parent) return new GenericWidget(w->handle, parentWidget, Qt::Widget);
+  QWidget* ownerWidget = w->owner ? w->owner->widget : nullptr;
+  return new GenericWidget(w->handle, ownerWidget, Qt::Window);
+}
+
+void AttachWidget(Window* w, QWidget* widget) {
+  w->widget = widget;
+  widget->setProperty(kHwndProperty, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(w->handle)));
+  widget->setAttribute(Qt::WA_DeleteOnClose, false);
+  if (w->parent) {
+    widget->lower();  // Windows stacks later siblings below earlier ones
+    widget->setVisible(false);
+  }
+  if (!(w->style & WS_CHILD) && !widget->isWindow()) widget->setWindowFlags(Qt::Window);
+  widget->setFont(FontOf(nullptr));
+}
+
+Window* WindowOfWidget(const QWidget* widget) {
+  for (const QObject* o = widget; o; o = o->parent()) {
+    QVariant v = o->property(kHwndProperty);
+    if (v.isValid()) return FromHandle(reinterpret_cast<HWND>(v.value<quintptr>()));
+  }
+  return nullptr;
+}
+
+void SyncGeometry(Window* w) {
+  if (!w->widget) return;
+  if (w->parent) {
+    w->widget->setGeometry(w->rect.left, w->rect.top, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
+    return;
+  }
+  RECT c = ClientRectInWindow(w);
+  QRect r(w->rect.left + c.left, w->rect.top + c.top, c.right - c.left, c.bottom - c.top);
+  if (!(w->style & WS_THICKFRAME)) w->widget->setFixedSize(r.size());
+  w->widget->setGeometry(r);
+}
+
+void SyncVisible(Window* w) {
+  if (!w->widget) return;
+  bool show = (w->style & WS_VISIBLE) != 0;
+  w->widget->setVisible(show);
+  if (show && !w->parent && S().active == w->handle) RequestActivation(w);
+}
+
+void SyncEnabled(Window* w) {
+  if (w->widget) w->widget->setEnabled(!(w->style & WS_DISABLED));
+}
+
+void SyncTitle(Window* w) {
+  if (w->widget && !w->parent) w->widget->setWindowTitle(QString::fromUtf16(w->text.c_str()));
+}
+
+void SyncZOrder(Window* w) {
+  if (!w->widget || !w->parent) return;
+  // Qt stacks later siblings on top: raise from the bottom of our order up.
+  auto& kids = w->parent->children;
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+    if ((*it)->widget) (*it)->widget->raise();
+}
+
+void SyncIcons(Window* w) {
+  if (!w->widget || w->parent) return;
+  w->widget->setWindowIcon(CombinedIcon(w->iconBig, w->iconSmall));
+}
+
+void SyncHints(Window* w) {
+  if (!w->widget || w->parent) return;
+  Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint;
+  if ((w->style & WS_CAPTION) == WS_CAPTION) f |= Qt::WindowTitleHint;
+  if (w->exStyle & WS_EX_TOOLWINDOW) {
+    f = (f & ~Qt::Window) | Qt::Tool;
+  } else if (w->style & WS_SYSMENU) {
+    f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (w->style & WS_MINIMIZEBOX) f |= Qt::WindowMinimizeButtonHint;
+    if (w->style & WS_MAXIMIZEBOX) f |= Qt::WindowMaximizeButtonHint;
+  }
+  if (!(w->style & WS_CAPTION) && !(w->style & WS_BORDER)) f |= Qt::FramelessWindowHint;
+  if (w->exStyle & WS_EX_TOPMOST) f |= Qt::WindowStaysOnTopHint;
+  bool visible = w->widget->isVisible();
+  if (w->widget->windowFlags() != f) {
+    w->widget->setWindowFlags(f);
+    if (visible) w->widget->show();
+  }
+}
+
+void RequestActivation(Window* w) {
+  if (!w->widget || w->parent || !w->widget->isVisible()) return;
+  w->widget->raise();
+  w->widget->activateWindow();
+}
+
+void FocusWidget(Window* w) {
+  if (!w->widget) return;
+  QWidget* target = w->widget->focusProxy() ? w->widget->focusProxy() : w->widget;
+  struct Ctx {
+    QWidget* t;
+  } c{target};
+  WithoutFilter([](void* p) { static_cast<Ctx*>(p)->t->setFocus(Qt::OtherFocusReason); }, &c);
+}
+
+void Repaint(Window* w) {
+  if (w->widget) w->widget->update();
+}
+
+void ReleaseWidget(Window* w) {
+  QWidget* widget = w->widget;
+  w->widget = nullptr;
+  if (!widget) return;
+  widget->setProperty(kHwndProperty, QVariant());
+  widget->hide();
+  Released().push_back(widget);
+}
+
+void DeleteReleasedWidgets() {
+  auto list = std::move(Released());
+  Released().clear();
+  // Children go with their parents; QPointer tells which are gone already.
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if (QWidget* widget = it->data()) {
+      bool parentReleased = false;
+      for (auto& other : list)
+        if (other && other.data() != widget && other.data()->isAncestorOf(widget)) parentReleased = true;
+      if (!parentReleased) delete widget;
+    }
+}
+
+}  // namespace winapi::qt

@@ -1,0 +1,32 @@
+// The Qt peers of windows: what the core asks of the widget that stands for a window.
+#pragma once
+
+#include "core/window.h"
+
+class QWidget;
+class QFont;
+
+namespace winapi::qt {
+
+void EnsureApplication();
+QWidget* CreateGenericWidget(Window* w, QWidget* parentWidget);
+void AttachWidget(Window* w, QWidget* widget);  // marks the widget as the window's peer
+Window* WindowOfWidget(const QWidget* widget);  // the window a widget (or its nearest peer ancestor) stands for
+
+void SyncGeometry(Window* w);
+void SyncVisible(Window* w);
+void SyncEnabled(Window* w);
+void SyncTitle(Window* w);
+void SyncZOrder(Window* w);
+void SyncIcons(Window* w);
+void SyncHints(Window* w);
+void RequestActivation(Window* w);
+void FocusWidget(Window* w);
+void Repaint(Window* w);
+void ReleaseWidget(Window* w);  // hides and detaches now; deletes when collected
+void DeleteReleasedWidgets();
+
+// The font a dialog gives its controls (WM_SETFONT); null: the dialog font.
+QFont FontOf(HFONT font);
+
+}  // namespace winapi::qt

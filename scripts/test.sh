@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds both builds and runs every test:
+# the Linux build with its tests, the same tests again under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and the Windows cross build with its checks.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$root"
+bash scripts/install-deps.sh
+jobs="$(nproc)"
+
+cmake -S . -B build/linux -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build/linux -j "$jobs"
+ctest --test-dir build/linux --output-on-failure -j "$jobs" --timeout 600
+
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWITH_SANITIZERS=ON
+cmake --build build/asan -j "$jobs"
+ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 900 -L inprocess
+
+if [ -f cmake/mingw-i686.cmake ]; then
+  cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release
+  cmake --build build/windows -j "$jobs"
+  if [ -f tests/pe/CMakeLists.txt ]; then
+    ctest --test-dir build/windows --output-on-failure
+  fi
+fi

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fixtures.h"
+#include "winapi_testing.h"
+
+namespace {
+
+// Writes a DIALOGEX template of TestRecorder items, each a tab stop unless told otherwise.
+std::vector<unsigned char> Template(DWORD style, const std::vector<std::pair<int, DWORD>>& items) {
+  std::vector<unsigned char> b;
+  auto w = [&](WORD v) { b.push_back(v & 0xFF), b.push_back(v >> 8); };
+  auto d = [&](DWORD v) { w(LOWORD(v)), w(HIWORD(v)); };
+  auto s = [&](const char16_t* t) {
+    for (; *t; ++t) w(*t);
+    w(0);
+  };
+  w(1), w(0xFFFF), d(0), d(0), d(style | DS_SETFONT);
+  w(static_cast<WORD>(items.size())), w(0), w(0), w(100), w(60), w(0), w(0), s(u"Test");
+  w(8), w(0), w(0x0100), s(u"MS Shell Dlg");
+  int y = 2;
+  for (auto [id, st] : items) {
+    while (b.size() % 4) b.push_back(0);
+    d(0), d(0), d(WS_CHILD | WS_VISIBLE | st), w(2), w(static_cast<WORD>(y)), w(40), w(10), d(static_cast<DWORD>(id));
+    s(u"TestRecorder"), s(u""), w(0);
+    y += 12;
+  }
+  return b;
+}
+
+struct InitSeen {
+  bool visibleDuringInit = true;
+  BOOL reply = TRUE;
+};
+InitSeen seen;
+
+INT_PTR CALLBACK Proc(HWND h, UINT msg, WPARAM, LPARAM) {
+  if (msg == WM_INITDIALOG) {
+    seen.visibleDuringInit = IsWindowVisible(h);
+    return seen.reply;
+  }
+  return FALSE;
+}
+
+TEST(Dialog, CreatedHiddenThenShownWithFocusOnFirstTabStop) {
+  test::Recorder::Create();  // registers the item class
+  auto t = Template(WS_POPUP | WS_CAPTION | WS_VISIBLE, {{10, 0}, {11, WS_TABSTOP}, {12, WS_TABSTOP}});
+  seen = {};
+  HWND dlg = CreateDialogIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(t.data()), nullptr, Proc, 0);
+  ASSERT_TRUE(dlg);
+  EXPECT_FALSE(seen.visibleDuringInit);
+  EXPECT_TRUE(IsWindowVisible(dlg));
+  EXPECT_EQ(GetFocus(), GetDlgItem(dlg, 11));
+  // Dialog units become pixels through the font's base units.
+  RECT r{2, 14, 42, 24};
+  MapDialogRect(dlg, &r);
+  RECT c;
+  GetWindowRect(GetDlgItem(dlg, 11), &c);
+  POINT o{0, 0};
+  ClientToScreen(dlg, &o);
+  EXPECT_EQ(c.left - o.x, r.left);
+  EXPECT_EQ(c.top - o.y, r.top);
+  EXPECT_EQ(c.right - c.left, r.right - r.left);
+  DestroyWindow(dlg);
+}
+
+TEST(Dialog, TabAndShiftTabWrapAroundTheTabStops) {
+  test::Recorder::Create();
+  auto t = Template(WS_POPUP | WS_VISIBLE, {{10, WS_TABSTOP}, {11, 0}, {12, WS_TABSTOP}, {13, WS_TABSTOP}});
+  seen = {};
+  HWND dlg = CreateDialogIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(t.data()), nullptr, Proc, 0);
+  ASSERT_TRUE(dlg);
+  auto press = [&](bool shift) {
+    if (shift) PostMessageW(GetFocus(), WM_KEYDOWN, VK_SHIFT, 0);
+    PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+    if (shift) PostMessageW(GetFocus(), WM_KEYUP, VK_SHIFT, 0);
+    MSG m;
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE))
+      if (!IsDialogMessageW(dlg, &m)) DispatchMessageW(&m);
+    return GetDlgCtrlID(GetFocus());
+  };
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), 10);
+  EXPECT_EQ(press(false), 12);
+  EXPECT_EQ(press(false), 13);
+  EXPECT_EQ(press(false), 10);
+  EXPECT_EQ(press(true), 13);
+  EXPECT_EQ(press(true), 12);
+  DestroyWindow(dlg);
+}
+
+TEST(Dialog, CloseRequestPostsTheCancelCommand) {
+  test::Recorder::Create();
+  auto t = Template(WS_POPUP | WS_CAPTION | WS_SYSMENU, {{10, WS_TABSTOP}});
+  HWND dlg = CreateDialogIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(t.data()), nullptr, Proc, 0);
+  ASSERT_TRUE(dlg);
+  SendMessageW(dlg, WM_SYSCOMMAND, SC_CLOSE, 0);
+  MSG m;
+  ASSERT_TRUE(PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.hwnd, dlg);
+  EXPECT_EQ(m.message, static_cast<UINT>(WM_COMMAND));
+  EXPECT_EQ(m.wParam, static_cast<WPARAM>(IDCANCEL));
+  EXPECT_TRUE(IsWindow(dlg));
+  DestroyWindow(dlg);
+}
+
+TEST(Dialog, TruncatedTemplateResourceFailsAtEveryLength) {
+  test::Recorder::Create();
+  auto t = Template(WS_POPUP, {{10, WS_TABSTOP}, {11, WS_TABSTOP}});
+  // The last item ends with its creation-data count: one byte short is already malformed.
+  for (size_t n = 0; n < t.size(); ++n) {
+    std::vector<unsigned char> cut(t.begin(), t.begin() + static_cast<long>(n));
+    if (cut.empty()) cut.push_back(0);
+    winapi_testing::SetResource(5, 900, 1033, cut);
+    HWND dlg = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(900), nullptr, Proc, 0);
+    EXPECT_EQ(dlg, nullptr) << "length " << n;
+    if (dlg) DestroyWindow(dlg);
+  }
+  winapi_testing::SetResource(5, 900, 1033, t);
+  HWND dlg = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(900), nullptr, Proc, 0);
+  EXPECT_TRUE(dlg);
+  DestroyWindow(dlg);
+  winapi_testing::RestoreResources();
+}
+
+}  // namespace
