@@ -7,7 +7,7 @@
 // Filled by OnCmdMsg instead of calling the handler (a probe for a handler).
 struct AFX_CMDHANDLERINFO {
   CCmdTarget* pTarget;
-  AFX_PMSG pmf;
+  AFX_PMSGCALL pfnCall;
 };
 
 class CCmdTarget : public CObject {

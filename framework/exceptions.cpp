@@ -2,15 +2,12 @@
 #include "afximpl.h"
 
 namespace {
-// Copies the framework string nID into the caller's buffer.
+// The framework string nID, into the caller's buffer: reporting that memory
+// ran out must not need any.
 BOOL LoadErrorText(UINT nID, LPTSTR lpszError, UINT nMaxError) {
   if (lpszError == NULL || nMaxError == 0) return FALSE;
-  CString text;
-  if (!text.LoadString(nID)) return FALSE;
-  const UINT nCopy = static_cast<UINT>(text.GetLength()) < nMaxError - 1 ? static_cast<UINT>(text.GetLength()) : nMaxError - 1;
-  std::char_traits<TCHAR>::copy(lpszError, text.GetString(), nCopy);
-  lpszError[nCopy] = 0;
-  return TRUE;
+  *lpszError = 0;
+  return ::LoadString(AfxGetResourceHandle(), nID, lpszError, static_cast<int>(nMaxError)) > 0;
 }
 }  // namespace
 

@@ -7,7 +7,9 @@ int AFXAPI AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp) {
 }
 
 int AFXAPI AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {
-  CString text;
-  text.LoadString(nIDPrompt);
+  // A stack buffer: this also reports that memory ran out.
+  TCHAR text[512];
+  text[0] = 0;
+  ::LoadString(AfxGetResourceHandle(), nIDPrompt, text, 512);
   return AfxMessageBox(text, nType, nIDHelp == static_cast<UINT>(-1) ? nIDPrompt : nIDHelp);
 }

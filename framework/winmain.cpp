@@ -7,12 +7,14 @@
 // it the entry routine, from the framework's static library.
 #include "afximpl.h"
 
+// The entry takes the linkage of the system's declaration of it, where
+// <windows.h> has one, and the caller's otherwise.
 #ifdef _UNICODE
-extern "C" int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nCmdShow) {
+int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nCmdShow) {
   return AfxWinMain(hInstance, hPrevInstance, lpCmdLine, nCmdShow);
 }
 #else
-extern "C" int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow) {
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow) {
   return AfxWinMain(hInstance, hPrevInstance, lpCmdLine, nCmdShow);
 }
 #endif

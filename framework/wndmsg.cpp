@@ -18,22 +18,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
   } else {
     const AFX_MSGMAP_ENTRY* pEntry = AfxFindMessageEntry(GetMessageMap(), message, 0, 0);
     if (pEntry == NULL) return FALSE;
-    switch (pEntry->nSig) {
-      case AfxSig_vv:
-        (this->*static_cast<void (CWnd::*)()>(pEntry->pfn))();
-        break;
-      case AfxSig_hcv:
-        lResult = reinterpret_cast<LRESULT>((this->*reinterpret_cast<HCURSOR (CWnd::*)()>(pEntry->pfn))());
-        break;
-      case AfxSig_bHELPINFO:
-        lResult = (this->*reinterpret_cast<BOOL (CWnd::*)(HELPINFO*)>(pEntry->pfn))(reinterpret_cast<HELPINFO*>(lParam));
-        break;
-      case AfxSig_lwl:
-        lResult = (this->*reinterpret_cast<LRESULT (CWnd::*)(WPARAM, LPARAM)>(pEntry->pfn))(wParam, lParam);
-        break;
-      default:
-        return FALSE;
-    }
+    lResult = pEntry->pfnCall(this, wParam, lParam);
   }
   if (pResult != NULL) *pResult = lResult;
   return TRUE;

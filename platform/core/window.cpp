@@ -175,6 +175,8 @@ void DropFocusFrom(Window* w) {
 
 }  // namespace winapi
 
+void RegisterBuiltinClasses();
+
 using namespace winapi;
 
 extern "C" {
@@ -182,6 +184,7 @@ extern "C" {
 HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
                             int cx, int cy, HWND parentHandle, HMENU menu, HINSTANCE instance, LPVOID param) {
   qt::EnsureApplication();
+  RegisterBuiltinClasses();
   WindowClass* cls = nullptr;
   if (IS_INTRESOURCE(className))
     cls = FindClassAtom(static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(className)));
@@ -729,5 +732,7 @@ BOOL WINAPI InvalidateRect(HWND h, const RECT*, BOOL) {
 }
 
 BOOL WINAPI UpdateWindow(HWND h) { return FromHandle(h) != nullptr; }
+
+BOOL WINAPI ValidateRect(HWND h, const RECT*) { return FromHandle(h) != nullptr; }
 
 }  // extern "C"

@@ -8,9 +8,6 @@
 #include "qt/fonts.h"
 
 namespace winapi {
-
-void SetPendingDialogState(DialogState* st);
-
 namespace {
 
 RECT ToPixels(int x, int y, int cx, int cy, int bx, int by) {
@@ -88,6 +85,7 @@ HWND Create(HINSTANCE inst, const void* tmpl, HWND parent, DLGPROC proc, LPARAM 
   SetPendingDialogState(&st);
   HWND dlg = CreateWindowExW(exStyle, cls, t->title.c_str(), style & ~WS_VISIBLE, x, y, width, height, owner,
                              nullptr, inst, reinterpret_cast<LPVOID>(param));
+  if (dlg && !DialogOf(dlg)) AdoptPendingDialogState(dlg);
   SetPendingDialogState(nullptr);
   if (!dlg) return nullptr;
   if (Window* w = FromHandle(dlg); w && w->extra.size() >= DWLP_USER)

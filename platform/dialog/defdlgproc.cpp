@@ -64,6 +64,12 @@ DialogState* DialogOf(HWND h) {
 
 void SetPendingDialogState(DialogState* st) { pendingState = st; }
 
+void AdoptPendingDialogState(HWND h) {
+  if (!pendingState) return;
+  States()[h] = *pendingState;
+  pendingState = nullptr;
+}
+
 void DialogSetFocus(HWND dlg, HWND ctl) {
   if (!ctl) return;
   LRESULT code = SendMessageW(ctl, WM_GETDLGCODE, 0, 0);
@@ -93,10 +99,8 @@ using namespace winapi;
 extern "C" {
 
 LRESULT WINAPI DefDlgProcW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE && pendingState) {
-    States()[h] = *pendingState;
-    pendingState = nullptr;
-  }
+  // The first message of a dialog that CreateDialog makes brings its state.
+  if (pendingState && !DialogOf(h)) AdoptPendingDialogState(h);
   DialogState* st = DialogOf(h);
   if (st && st->proc) {
     if (Window* w = FromHandle(h)) {

@@ -26,6 +26,11 @@ void DialogBaseUnitsOf(HFONT font, int* cx, int* cy);
 // text and moves the default button's emphasis.
 void DialogSetFocus(HWND dlg, HWND ctl);
 
+// CreateDialog hands the state of the dialog it is creating to the first
+// message that reaches DefDlgProc, or to the new window when none did.
+void SetPendingDialogState(DialogState* st);
+void AdoptPendingDialogState(HWND h);
+
 // Registers the dialog class "#32770".
 void RegisterDialogClass();
 

@@ -100,7 +100,8 @@ class Filter : public QObject {
     int key = e->key();
     bool ctrl = e->modifiers() & Qt::ControlModifier;
     UINT vk = VirtualKeyFromQt(key, e->modifiers() & Qt::KeypadModifier);
-    if (ctrl && (key == Qt::Key_Pause || key == Qt::Key_Cancel)) vk = VK_CANCEL;  // Ctrl+Break
+    // Ctrl+Break: X reports Break (0xff6b), or Pause with Control held.
+    if ((ctrl && (key == Qt::Key_Pause || key == Qt::Key_Cancel)) || e->nativeVirtualKey() == 0xff6b) vk = VK_CANCEL;
     if (!vk && !e->text().isEmpty()) vk = VK_OEM_3;
     if (!vk) return true;
     bool sys = alt || vk == VK_F10;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
@@ -54,6 +55,16 @@ class GenericWidget : public QWidget {
     QPainter p(this);
     PaintScope scope(hwnd_, &p);
     SendW(w, WM_PAINT, 0, 0);
+  }
+  void moveEvent(QMoveEvent* e) override {
+    // The window manager moved a top-level window: keep its rectangle.
+    Window* w = FromHandle(hwnd_);
+    if (!w || w->parent || !isWindow()) return;
+    RECT c = ClientRectInWindow(w);
+    LONG x = e->pos().x() - c.left, y = e->pos().y() - c.top;
+    if (x == w->rect.left && y == w->rect.top) return;
+    LONG width = w->rect.right - w->rect.left, height = w->rect.bottom - w->rect.top;
+    w->rect = RECT{x, y, x + width, y + height};
   }
   void closeEvent(QCloseEvent* e) override {
     // The window manager's close request goes through the queue as the

@@ -66,6 +66,7 @@ HWND WINAPI FindWindowA(LPCSTR, LPCSTR);
 DWORD WINAPI GetWindowThreadProcessId(HWND, LPDWORD);
 BOOL WINAPI InvalidateRect(HWND, const RECT*, BOOL);
 BOOL WINAPI UpdateWindow(HWND);
+BOOL WINAPI ValidateRect(HWND, const RECT*);
 
 // Messages
 LRESULT WINAPI SendMessageW(HWND, UINT, WPARAM, LPARAM);

@@ -1,0 +1,271 @@
+// "Button": push buttons, default push buttons, check boxes, radio buttons
+// and group boxes. The procedure owns the check state; Qt only draws it.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "controls/common.h"
+#include "controls/controls.h"
+
+namespace winapi::controls {
+namespace {
+
+enum class Kind { Push, Check, Radio, Group };
+
+DWORD TypeOf(DWORD style) { return style & BS_TYPEMASK; }
+
+Kind KindOf(DWORD style) {
+  switch (TypeOf(style)) {
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_3STATE:
+    case BS_AUTO3STATE:
+      return Kind::Check;
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+      return Kind::Radio;
+    case BS_GROUPBOX:
+      return Kind::Group;
+    default:
+      return Kind::Push;
+  }
+}
+
+bool IsThreeState(DWORD style) { return TypeOf(style) == BS_3STATE || TypeOf(style) == BS_AUTO3STATE; }
+
+struct ButtonState {
+  UINT check = BST_UNCHECKED;
+};
+
+// Qt must not change a check state by itself: a click only reports, and the
+// procedure decides what the click does.
+class CheckPeer : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  void nextCheckState() override {}
+};
+
+class RadioPeer : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void nextCheckState() override {}
+};
+
+void ShowCheck(Window* w, UINT check) {
+  if (auto* c = dynamic_cast<QCheckBox*>(w->widget))
+    c->setCheckState(check == BST_CHECKED ? Qt::Checked : check == BST_INDETERMINATE ? Qt::PartiallyChecked : Qt::Unchecked);
+  else if (auto* r = dynamic_cast<QRadioButton*>(w->widget))
+    r->setChecked(check == BST_CHECKED);
+}
+
+LRESULT SetCheck(Window* w, WPARAM wp) {
+  Kind kind = KindOf(w->style);
+  if (kind != Kind::Check && kind != Kind::Radio) return 0;
+  UINT check = static_cast<UINT>(wp) & (BST_CHECKED | BST_INDETERMINATE);
+  if (check == BST_INDETERMINATE && !IsThreeState(w->style)) check = BST_CHECKED;
+  if (check == (BST_CHECKED | BST_INDETERMINATE)) check = BST_INDETERMINATE;
+  StateOf<ButtonState>(w)->check = check;
+  // The checked radio button of a group is the group's tab stop.
+  if (kind == Kind::Radio) {
+    if (check == BST_CHECKED)
+      w->style |= WS_TABSTOP;
+    else
+      w->style &= ~WS_TABSTOP;
+  }
+  ShowCheck(w, check);
+  return 0;
+}
+
+// The group of a radio button runs from the nearest sibling at or before it
+// with WS_GROUP up to the next sibling with WS_GROUP.
+std::vector<HWND> GroupOf(Window* w) {
+  std::vector<HWND> group;
+  if (!w->parent) return group;
+  const auto& kids = w->parent->children;
+  size_t at = 0;
+  while (at < kids.size() && kids[at] != w) ++at;
+  if (at == kids.size()) return group;
+  size_t first = at;
+  while (first > 0 && !(kids[first]->style & WS_GROUP)) --first;
+  for (size_t i = first; i < kids.size(); ++i) {
+    if (i > first && (kids[i]->style & WS_GROUP)) break;
+    group.push_back(kids[i]->handle);
+  }
+  return group;
+}
+
+void CheckInGroup(HWND h) {
+  Window* w = FromHandle(h);
+  if (!w) return;
+  std::vector<HWND> group = GroupOf(w);
+  SendMessageW(h, BM_SETCHECK, BST_CHECKED, 0);
+  for (HWND other : group)
+    if (other != h && IsWindow(other) && (SendMessageW(other, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
+      SendMessageW(other, BM_SETCHECK, BST_UNCHECKED, 0);
+}
+
+// What a click does: the automatic kinds change their state, then the parent hears of it.
+void Clicked(HWND h) {
+  Window* w = FromHandle(h);
+  if (!w) return;
+  UINT check = StateOf<ButtonState>(w)->check;
+  switch (TypeOf(w->style)) {
+    case BS_AUTOCHECKBOX:
+      SendMessageW(h, BM_SETCHECK, check == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED, 0);
+      break;
+    case BS_AUTO3STATE:
+      SendMessageW(h, BM_SETCHECK, check == BST_UNCHECKED ? BST_CHECKED : check == BST_CHECKED ? BST_INDETERMINATE : BST_UNCHECKED, 0);
+      break;
+    case BS_AUTORADIOBUTTON:
+      CheckInGroup(h);
+      break;
+    default:
+      break;
+  }
+  if ((w = FromHandle(h))) NotifyParent(w, BN_CLICKED);
+}
+
+void ShowDefault(Window* w, QWidget* widget) {
+  if (auto* b = dynamic_cast<QPushButton*>(widget)) b->setDefault(TypeOf(w->style) == BS_DEFPUSHBUTTON);
+}
+
+QWidget* CreateButton(Window* w, QWidget* parentWidget) {
+  AttachState(w, new ButtonState);
+  QString text = WithoutPrefix(w->text);
+  HWND h = w->handle;
+  QAbstractButton* button = nullptr;
+  switch (KindOf(w->style)) {
+    case Kind::Group: {
+      auto* g = new QGroupBox(text, parentWidget);
+      g->setAttribute(Qt::WA_TransparentForMouseEvents);  // a group box lets clicks through
+      PreparePeer(w, g);
+      return g;
+    }
+    case Kind::Check: {
+      auto* c = new CheckPeer(text, parentWidget);
+      c->setTristate(IsThreeState(w->style));
+      button = c;
+      break;
+    }
+    case Kind::Radio: {
+      auto* r = new RadioPeer(text, parentWidget);
+      r->setAutoExclusive(false);  // groups are the procedure's
+      button = r;
+      break;
+    }
+    case Kind::Push: {
+      auto* p = new QPushButton(text, parentWidget);
+      p->setAutoDefault(false);
+      button = p;
+      break;
+    }
+  }
+  QObject::connect(button, &QAbstractButton::clicked, [h] { Clicked(h); });
+  PreparePeer(w, button);
+  ShowDefault(w, button);
+  return button;
+}
+
+LRESULT DlgCode(DWORD style) {
+  switch (TypeOf(style)) {
+    case BS_DEFPUSHBUTTON:
+      return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_3STATE:
+    case BS_AUTO3STATE:
+      return DLGC_BUTTON;
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+      return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    case BS_GROUPBOX:
+      return DLGC_STATIC;
+    default:
+      return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+  }
+}
+
+LRESULT CALLBACK ButtonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  Window* w = FromHandle(h);
+  if (!w) return 0;
+  Kind kind = KindOf(w->style);
+  auto* button = dynamic_cast<QAbstractButton*>(w->widget);
+  switch (msg) {
+    case WM_GETDLGCODE:
+      return DlgCode(w->style);
+    case WM_SETTEXT:
+      w->text = lp ? reinterpret_cast<const char16_t*>(lp) : u"";
+      if (button) button->setText(WithoutPrefix(w->text));
+      if (auto* g = dynamic_cast<QGroupBox*>(w->widget)) g->setTitle(WithoutPrefix(w->text));
+      return TRUE;
+    case WM_GETTEXT:
+      return CopyText(w->text, wp, lp);
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(w->text.size());
+    case WM_SETFONT:
+    case WM_GETFONT:
+      return msg == WM_GETFONT ? reinterpret_cast<LRESULT>(w->font) : SetFont(w, wp, lp);
+    case BM_GETCHECK:
+      return StateOf<ButtonState>(w)->check;
+    case BM_SETCHECK:
+      return SetCheck(w, wp);
+    case BM_GETSTATE: {
+      LRESULT s = StateOf<ButtonState>(w)->check;
+      if (button && button->isDown()) s |= BST_PUSHED;
+      if (GetFocus() == h) s |= BST_FOCUS;
+      return s;
+    }
+    case BM_SETSTATE:
+      if (button) button->setDown(wp != 0);
+      return 0;
+    case BM_SETSTYLE:
+      // The dialog manager moves the default emphasis with this.
+      w->style = (w->style & ~BS_TYPEMASK) | (static_cast<DWORD>(wp) & BS_TYPEMASK);
+      ShowDefault(w, w->widget);
+      if (lp && w->widget) w->widget->update();
+      return 0;
+    case WM_STYLECHANGED:
+      if (wp == static_cast<WPARAM>(GWL_STYLE)) ShowDefault(w, w->widget);
+      return 0;
+    case BM_CLICK:
+      // As a click of the mouse: the button takes the focus, then acts.
+      if (kind == Kind::Group || !IsWindowEnabled(h)) return 0;
+      if (!FocusForClick(h)) return 0;
+      Clicked(h);
+      return 0;
+    case WM_NCHITTEST:
+      return kind == Kind::Group ? HTTRANSPARENT : HTCLIENT;
+    case WM_KILLFOCUS:
+      if (button && button->isDown()) button->setDown(false);
+      return 0;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+      // Space presses and releases a button; the dialog manager has the other keys.
+      if (wp == VK_SPACE && kind != Kind::Group) return DefaultInput(h, msg, wp, lp);
+      return DefWindowProcW(h, msg, wp, lp);
+    case WM_CHAR:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
+      return DefWindowProcW(h, msg, wp, lp);
+    default:
+      break;
+  }
+  if (IsMouseMessage(msg)) {
+    if (kind == Kind::Group) return 0;
+    if (IsPress(msg) && !FocusForClick(h)) return 0;
+    return DefaultInput(h, msg, wp, lp);
+  }
+  return DefWindowProcW(h, msg, wp, lp);
+}
+
+}  // namespace
+
+void RegisterButtonClass() { RegisterSystemClass(u"Button", ButtonProc, 0, CreateButton); }
+
+}  // namespace winapi::controls

@@ -1,0 +1,105 @@
+#include "controls/common.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "core/text.h"
+#include "dialog/dialog.h"
+#include "qt/input.h"
+#include "qt/keymap.h"
+#include "qt/peer.h"
+
+namespace winapi::controls {
+
+QString WithoutPrefix(const std::u16string& s) {
+  QString r;
+  r.reserve(static_cast<qsizetype>(s.size()));
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == u'&') {
+      if (i + 1 >= s.size()) break;
+      ++i;  // "&x" draws x, "&&" draws "&"
+    }
+    r.append(QChar(s[i]));
+  }
+  return r;
+}
+
+void PreparePeer(Window* w, QWidget* widget) {
+  widget->setObjectName(QString::number(static_cast<int>(w->id)));
+  widget->setFocusPolicy(Qt::NoFocus);
+  for (QWidget* child : widget->findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
+  widget->setContextMenuPolicy(Qt::NoContextMenu);
+  widget->setAcceptDrops(false);
+}
+
+LRESULT SetFont(Window* w, WPARAM wp, LPARAM lp) {
+  w->font = reinterpret_cast<HFONT>(wp);
+  if (w->widget) {
+    w->widget->setFont(qt::FontOf(w->font));
+    if (lp) w->widget->update();
+  }
+  return 0;
+}
+
+LRESULT CopyText(const std::u16string& s, WPARAM wp, LPARAM lp) {
+  return CopyOut(s, reinterpret_cast<LPWSTR>(lp), static_cast<int>(wp));
+}
+
+bool IsPress(UINT msg) {
+  return msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK;
+}
+
+bool FocusForClick(HWND h) {
+  if (GetFocus() == h) return true;
+  Window* w = FromHandle(h);
+  if (!w) return false;
+  HWND parent = w->parent ? w->parent->handle : nullptr;
+  // A control in a dialog gets the focus the dialog manager's way, so that the
+  // default push button's emphasis moves with it. The click itself then puts
+  // the caret of an edit where it was made.
+  if (parent && DialogOf(parent))
+    DialogSetFocus(parent, h);
+  else
+    SetFocus(h);
+  return FromHandle(h) != nullptr;
+}
+
+bool IsKeyMessage(UINT msg) { return msg >= WM_KEYFIRST && msg <= WM_KEYLAST; }
+bool IsMouseMessage(UINT msg) { return msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST; }
+
+LRESULT DefaultInput(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  Window* w = FromHandle(h);
+  if (!w) return 0;
+  qt::DefaultInput(w, msg, wp, lp);
+  bool system = msg == WM_SYSKEYDOWN || msg == WM_SYSKEYUP || msg == WM_SYSCHAR || msg == WM_SYSDEADCHAR;
+  bool help = (msg == WM_KEYDOWN || msg == WM_KEYUP) && wp == VK_F1;
+  if ((system || help) && FromHandle(h)) return DefWindowProcW(h, msg, wp, lp);
+  return 0;
+}
+
+bool IsKeyDownOf(const MSG* m, UINT vk) {
+  return m && (m->message == WM_KEYDOWN || m->message == WM_SYSKEYDOWN) && m->wParam == vk;
+}
+
+void SendKey(QWidget* target, UINT msg, WPARAM vk) {
+  if (!target) return;
+  int key = qt::QtKeyFromVirtualKey(static_cast<UINT>(vk));
+  if (!key) return;
+  Qt::KeyboardModifiers mods;
+  if (GetKeyState(VK_SHIFT) & 0x8000) mods |= Qt::ShiftModifier;
+  if (GetKeyState(VK_CONTROL) & 0x8000) mods |= Qt::ControlModifier;
+  if (GetKeyState(VK_MENU) & 0x8000) mods |= Qt::AltModifier;
+  bool down = msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN;
+  QKeyEvent e(down ? QEvent::KeyPress : QEvent::KeyRelease, key, mods);
+  struct Ctx {
+    QWidget* target;
+    QKeyEvent* event;
+  } c{target, &e};
+  qt::WithoutFilter([](void* p) {
+    auto* c = static_cast<Ctx*>(p);
+    QCoreApplication::sendEvent(c->target, c->event);
+  }, &c);
+}
+
+}  // namespace winapi::controls

@@ -1,0 +1,82 @@
+// What the control classes share: their state in the window, text between
+// UTF-16 and Qt, fonts, focus on a click and the default handling of input.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+#include "core/window.h"
+
+class QWidget;
+
+namespace winapi::controls {
+
+// The control's own state, kept in Window::control and freed with the window.
+template <class T>
+T* StateOf(Window* w) {
+  return w ? static_cast<T*>(w->control) : nullptr;
+}
+template <class T>
+T* StateOf(HWND h) {
+  return StateOf<T>(FromHandle(h));
+}
+template <class T>
+void AttachState(Window* w, T* state) {
+  w->control = state;
+  w->freeControl = [](void* p) { delete static_cast<T*>(p); };
+}
+
+// Widgets of the type a control made, or null once the window is gone.
+template <class T>
+T* PeerOf(HWND h) {
+  Window* w = FromHandle(h);
+  return w ? dynamic_cast<T*>(w->widget) : nullptr;
+}
+
+inline QString ToQt(const std::u16string& s) {
+  return QString(reinterpret_cast<const QChar*>(s.data()), static_cast<qsizetype>(s.size()));
+}
+inline QString ToQt(const char16_t* s) { return s ? QString::fromUtf16(s) : QString(); }
+inline std::u16string FromQt(const QString& s) {
+  return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size()));
+}
+
+// The text a button or a label shows: "&" marks the access key and is not
+// drawn, "&&" draws one "&". The access key itself is the dialog manager's.
+QString WithoutPrefix(const std::u16string& s);
+
+// Readies a new peer: found by its control id (its object name), and no focus
+// that Qt would move by itself; the platform gives the focus.
+void PreparePeer(Window* w, QWidget* widget);
+
+// WM_SETFONT and WM_GETFONT.
+LRESULT SetFont(Window* w, WPARAM wp, LPARAM lp);
+
+// WM_GETTEXT out of a text: at most wp - 1 units and the terminator.
+LRESULT CopyText(const std::u16string& s, WPARAM wp, LPARAM lp);
+
+// Mouse presses that move the focus to a control that takes it on Windows.
+bool IsPress(UINT msg);
+// Gives a control the focus for a click, as the dialog manager would (the
+// default button's emphasis follows). False when the control is gone after it.
+bool FocusForClick(HWND h);
+
+bool IsKeyMessage(UINT msg);
+bool IsMouseMessage(UINT msg);
+
+// Input that the control does not handle itself: its peer gets the Qt event
+// back, and keys that no control uses (F1, Alt with a key, F10) also reach
+// the default window procedure.
+LRESULT DefaultInput(HWND h, UINT msg, WPARAM wp, LPARAM lp);
+
+// The message that IsDialogMessage asks about in WM_GETDLGCODE (null when it
+// asks in general).
+inline const MSG* DlgCodeMessage(LPARAM lp) { return reinterpret_cast<const MSG*>(lp); }
+bool IsKeyDownOf(const MSG* m, UINT vk);
+
+// Delivers a key to a widget of a control's own (a drop-down part), for keys
+// that came without a Qt event of their own.
+void SendKey(QWidget* target, UINT msg, WPARAM vk);
+
+}  // namespace winapi::controls

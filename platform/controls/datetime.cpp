@@ -1,0 +1,217 @@
+// "SysDateTimePick32" on QDateTimeEdit: the date in the user's short (or long)
+// format, with a calendar that drops down from the control (at its right edge
+// with DTS_RIGHTALIGN). It starts on the current date and time.
+#include <QCalendarWidget>
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <commctrl.h>
+
+#include "controls/common.h"
+#include "controls/controls.h"
+#include "core/queue.h"
+#include "qt/input.h"
+#include "qt/peer.h"
+
+namespace winapi::controls {
+namespace {
+
+struct DateState {
+  QTime time;  // the time of day a date format does not show, kept for DTM_GETSYSTEMTIME
+};
+
+QString DisplayFormat(DWORD style) {
+  QLocale locale;
+  if ((style & DTS_TIMEFORMAT) == DTS_TIMEFORMAT) return locale.timeFormat(QLocale::ShortFormat);
+  if (style & DTS_LONGDATEFORMAT) return locale.dateFormat(QLocale::LongFormat);
+  QString f = locale.dateFormat(QLocale::ShortFormat);
+  if (!f.contains(QLatin1String("yyyy"))) f.replace(QLatin1String("yy"), QLatin1String("yyyy"));  // as Windows shows it
+  return f;
+}
+
+class DatePeer : public QDateTimeEdit {
+ public:
+  DatePeer(bool rightAlign, QWidget* parent) : QDateTimeEdit(parent), rightAlign_(rightAlign) {}
+
+  QWidget* Popup() const {
+    if (!calendarPopup()) return nullptr;
+    QCalendarWidget* c = calendarWidget();
+    return c && c->window() != window() ? c->window() : nullptr;
+  }
+  bool CalendarOpen() const {
+    QWidget* p = Popup();
+    return p && p->isVisible();
+  }
+
+  // Drops the calendar down as a click on the control's button does.
+  void OpenCalendar() {
+    if (!calendarPopup() || CalendarOpen()) return;
+    Watch();
+    QStyleOptionComboBox opt;
+    opt.initFrom(this);
+    opt.editable = true;
+    opt.frame = true;
+    opt.subControls = QStyle::SC_All;
+    QRect arrow = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, this);
+    QPointF at = arrow.isValid() ? QPointF(arrow.center()) : QPointF(width() - 4, height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    struct Ctx {
+      QWidget* self;
+      QMouseEvent* press;
+      QMouseEvent* release;
+    } c{this, &press, &release};
+    qt::WithoutFilter([](void* p) {
+      auto* c = static_cast<Ctx*>(p);
+      QCoreApplication::sendEvent(c->self, c->press);
+      QCoreApplication::sendEvent(c->self, c->release);
+    }, &c);
+  }
+
+  void CloseCalendar() {
+    if (QWidget* p = Popup(); p && p->isVisible()) p->hide();
+  }
+
+  // The calendar's own widgets get the keys a program sends while it is open.
+  QWidget* CalendarTarget() const {
+    QWidget* p = Popup();
+    if (!p) return nullptr;
+    return p->focusWidget() ? p->focusWidget() : calendarWidget();
+  }
+
+  void Watch() {
+    QWidget* p = Popup();
+    if (p && p != watched_) {
+      p->installEventFilter(this);
+      watched_ = p;
+    }
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    Watch();
+    QDateTimeEdit::mousePressEvent(e);
+  }
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (rightAlign_ && o == watched_ && e->type() == QEvent::Show) {
+      QPoint right = mapToGlobal(QPoint(width(), height()));
+      watched_->move(right.x() - watched_->width(), watched_->y());
+    }
+    return QDateTimeEdit::eventFilter(o, e);
+  }
+
+ private:
+  bool rightAlign_;
+  QWidget* watched_ = nullptr;
+};
+
+DatePeer* Peer(Window* w) { return w ? dynamic_cast<DatePeer*>(w->widget) : nullptr; }
+
+QWidget* CreateDateTime(Window* w, QWidget* parentWidget) {
+  auto* st = new DateState;
+  AttachState(w, st);
+  auto* d = new DatePeer((w->style & DTS_RIGHTALIGN) != 0, parentWidget);
+  d->setDateTimeRange(QDateTime(QDate(1601, 1, 1), QTime(0, 0)), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+  d->setDisplayFormat(DisplayFormat(w->style));
+  d->setCalendarPopup(!(w->style & DTS_UPDOWN));
+  QDateTime now = QDateTime::currentDateTime();
+  d->setDateTime(now);
+  st->time = now.time();
+  d->Watch();
+  PreparePeer(w, d);
+  return d;
+}
+
+LRESULT GetTime(Window* w, SYSTEMTIME* t) {
+  if (!t) return GDT_ERROR;
+  QDate d = Peer(w)->date();
+  QTime time = ((w->style & DTS_TIMEFORMAT) == DTS_TIMEFORMAT) ? Peer(w)->time() : StateOf<DateState>(w)->time;
+  *t = SYSTEMTIME{static_cast<WORD>(d.year()),    static_cast<WORD>(d.month()),
+                  static_cast<WORD>(d.dayOfWeek() % 7), static_cast<WORD>(d.day()),
+                  static_cast<WORD>(time.hour()), static_cast<WORD>(time.minute()),
+                  static_cast<WORD>(time.second()), static_cast<WORD>(time.msec())};
+  return GDT_VALID;
+}
+
+LRESULT SetTime(Window* w, WPARAM flag, const SYSTEMTIME* t) {
+  if (flag != GDT_VALID || !t) return FALSE;  // no "none" state without DTS_SHOWNONE
+  QDate d(t->wYear, t->wMonth, t->wDay);
+  QTime time(t->wHour, t->wMinute, t->wSecond, t->wMilliseconds);
+  DatePeer* p = Peer(w);
+  QDateTime value(d, time);
+  if (!d.isValid() || !time.isValid() || value < p->minimumDateTime() || value > p->maximumDateTime()) return FALSE;
+  p->setDateTime(value);
+  StateOf<DateState>(w)->time = time;
+  return TRUE;
+}
+
+LRESULT CALLBACK DateTimeProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  Window* w = FromHandle(h);
+  DatePeer* d = Peer(w);
+  if (!w || !d) return w ? DefWindowProcW(h, msg, wp, lp) : 0;
+  switch (msg) {
+    case DTM_GETSYSTEMTIME:
+      return GetTime(w, reinterpret_cast<SYSTEMTIME*>(lp));
+    case DTM_SETSYSTEMTIME:
+      return SetTime(w, wp, reinterpret_cast<const SYSTEMTIME*>(lp));
+    case WM_GETDLGCODE:
+      // While the calendar is open, it takes every key.
+      return DLGC_WANTARROWS | DLGC_WANTCHARS | (d->CalendarOpen() ? DLGC_WANTMESSAGE : 0);
+    case WM_GETTEXT:
+      return CopyText(FromQt(d->text()), wp, lp);
+    case WM_GETTEXTLENGTH:
+      return d->text().size();
+    case WM_SETTEXT:
+      return FALSE;
+    case WM_SETFONT:
+      SetFont(w, wp, lp);
+      if (d->calendarPopup() && d->calendarWidget()) d->calendarWidget()->setFont(d->font());
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(w->font);
+    case WM_KILLFOCUS:
+      d->CloseCalendar();
+      return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      // F4 and Alt+Down open the calendar, F4 and Alt+Up close it again.
+      bool alt = msg == WM_SYSKEYDOWN;
+      bool open = d->CalendarOpen();
+      if ((!alt && wp == VK_F4) || (alt && wp == (open ? VK_UP : VK_DOWN))) {
+        if (open)
+          d->CloseCalendar();
+        else
+          d->OpenCalendar();
+        return 0;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  if (IsKeyMessage(msg)) {
+    bool key = msg == WM_KEYDOWN || msg == WM_KEYUP;
+    if (key && d->CalendarOpen() && !CurrentInputEvent(h, msg)) {
+      SendKey(d->CalendarTarget(), msg, wp);
+      return 0;
+    }
+    return DefaultInput(h, msg, wp, lp);
+  }
+  if (IsMouseMessage(msg)) {
+    if (IsPress(msg) && !FocusForClick(h)) return 0;
+    return DefaultInput(h, msg, wp, lp);
+  }
+  return DefWindowProcW(h, msg, wp, lp);
+}
+
+}  // namespace
+
+void RegisterDateTimeClass() { RegisterSystemClass(DATETIMEPICK_CLASSW, DateTimeProc, 0, CreateDateTime); }
+
+}  // namespace winapi::controls

@@ -1,0 +1,136 @@
+// The peers on the desktop accessibility bus (AT-SPI).
+//
+// Qt's widget accessibility already gives each control peer its role, text
+// and states. Two things are ours:
+//
+// Control ids. AT-SPI names the automation id "AccessibleId", a property of
+// every accessible object, but Qt 6.4's bridge does not export it. The bridge
+// serves all its objects through one virtual D-Bus object on its connection
+// to the accessibility bus; once it is registered we register in its place an
+// object that answers AccessibleId itself and hands every other message to
+// the bridge's object. If Qt's connection or path is not found (another Qt),
+// nothing changes.
+//
+// Dialog windows. A top-level peer is a plain QWidget, which Qt presents with
+// the role "filler"; a dialog gets the role "dialog", as on Windows.
+#include "qt/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusVariant>
+#include <QtDBus/QDBusVirtualObject>
+
+#include "dialog/dialog.h"
+#include "qt/peer.h"
+
+namespace winapi::qt {
+namespace {
+
+// Where Qt 6.4's bridge serves its objects: its connection's name and the
+// root of the paths "/org/a11y/atspi/accessible/<QAccessible::Id>".
+const char kBridgeConnection[] = "a11y";
+const char kAccessiblePath[] = "/org/a11y/atspi/accessible";
+
+// The control id of the peer an accessible object stands for, in decimal;
+// empty for anything else (windows, a control's inner parts, list items).
+QString ControlIdAt(const QString& path) {
+  bool ok = false;
+  QAccessible::Id id = path.section(QLatin1Char('/'), -1).toUInt(&ok);
+  QAccessibleInterface* iface = ok ? QAccessible::accessibleInterface(id) : nullptr;
+  auto* widget = iface ? qobject_cast<QWidget*>(iface->object()) : nullptr;
+  Window* w = widget ? WindowOfWidget(widget) : nullptr;
+  if (!w || w->widget != widget || !w->parent || QAccessible::queryAccessibleInterface(widget) != iface)
+    return QString();
+  return QString::number(static_cast<int>(w->id));
+}
+
+bool IsAccessibleIdGet(const QDBusMessage& m) {
+  if (m.type() != QDBusMessage::MethodCallMessage || m.interface() != QLatin1String("org.freedesktop.DBus.Properties") ||
+      m.member() != QLatin1String("Get"))
+    return false;
+  const QList<QVariant> args = m.arguments();
+  return args.size() == 2 && args[0].toString() == QLatin1String("org.a11y.atspi.Accessible") &&
+         args[1].toString() == QLatin1String("AccessibleId");
+}
+
+// Stands in for the bridge's object: answers AccessibleId, passes the rest on.
+class IdentifyingObject : public QDBusVirtualObject {
+ public:
+  explicit IdentifyingObject(QDBusVirtualObject* bridge) : QDBusVirtualObject(bridge), bridge_(bridge) {}
+
+  QString introspect(const QString& path) const override { return bridge_ ? bridge_->introspect(path) : QString(); }
+
+  bool handleMessage(const QDBusMessage& m, const QDBusConnection& c) override {
+    if (IsAccessibleIdGet(m)) {
+      c.send(m.createReply(QVariant::fromValue(QDBusVariant(ControlIdAt(m.path())))));
+      return true;
+    }
+    return bridge_ && bridge_->handleMessage(m, c);
+  }
+
+ private:
+  QPointer<QDBusVirtualObject> bridge_;
+};
+
+// True once our object serves the bridge's paths, or when that cannot be.
+bool TakeOverBridgeObject() {
+  QDBusConnection c(QString::fromLatin1(kBridgeConnection));
+  if (!c.isConnected()) return false;
+  const QString path = QString::fromLatin1(kAccessiblePath);
+  auto* bridge = qobject_cast<QDBusVirtualObject*>(c.objectRegisteredAt(path));
+  if (!bridge) return false;
+  if (dynamic_cast<IdentifyingObject*>(bridge)) return true;
+  c.unregisterObject(path);
+  auto* ours = new IdentifyingObject(bridge);
+  if (!c.registerVirtualObject(path, ours, QDBusConnection::SubPath)) {
+    delete ours;
+    c.registerVirtualObject(path, bridge, QDBusConnection::SubPath);
+  }
+  return true;
+}
+
+// The bridge registers its object right after it reports itself active;
+// a few retries, 100 ms apart, cover a bridge that is slower than that.
+constexpr int kAttempts = 20;
+
+void TakeOverSoon(int attemptsLeft) {
+  QTimer::singleShot(attemptsLeft == kAttempts ? 0 : 100, QCoreApplication::instance(), [attemptsLeft] {
+    if (!TakeOverBridgeObject() && attemptsLeft > 1) TakeOverSoon(attemptsLeft - 1);
+  });
+}
+
+class ActivationObserver : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override {
+    if (active) TakeOverSoon(kAttempts);
+  }
+};
+
+QAccessibleInterface* DialogFactory(const QString& className, QObject* object) {
+  // Top-level peers are plain QWidgets: the first class Qt asks about.
+  if (className != QLatin1String("QWidget")) return nullptr;
+  auto* widget = qobject_cast<QWidget*>(object);
+  Window* w = widget ? WindowOfWidget(widget) : nullptr;
+  if (!w || w->widget != widget || w->parent || !DialogOf(w->handle)) return nullptr;
+  return new QAccessibleWidget(widget, QAccessible::Dialog);
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+  static bool installed = false;
+  if (installed || !QCoreApplication::instance()) return;
+  installed = true;
+  QAccessible::installFactory(DialogFactory);
+  static ActivationObserver observer;
+  QAccessible::installActivationObserver(&observer);
+  if (QAccessible::isActive()) TakeOverSoon(kAttempts);
+}
+
+}  // namespace winapi::qt

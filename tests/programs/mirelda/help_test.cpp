@@ -1,0 +1,48 @@
+// F1: the help request and the framework's message when it fails.
+#include "form_fixture.h"
+#include "winapi_testing.h"
+
+namespace {
+
+std::u16string boxText, boxTitle;
+int boxes = 0;
+
+// Closes the message box that the help command shows, reading it first.
+void CALLBACK CloseBox(HWND, UINT, UINT_PTR id, DWORD) {
+  HWND box = GetActiveWindow();
+  if (!box || !GetDlgItem(box, 0xFFFF)) return;
+  KillTimer(nullptr, id);
+  ++boxes;
+  boxText = programs::TextOf(GetDlgItem(box, 0xFFFF));
+  boxTitle = programs::TextOf(box);
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+TEST_F(MireldaForm, F1AsksForTheFormsHelpContextAndReportsTheFailure) {
+  winapi_testing::ClearHelpRequests();
+  boxes = 0;
+  SetTimer(nullptr, 0, 20, CloseBox);
+  SetFocus(Item(1004));
+  programs::PressKey(VK_F1);
+  ASSERT_EQ(winapi_testing::HelpRequests().size(), 1u);
+  const auto& r = winapi_testing::HelpRequests()[0];
+  EXPECT_EQ(r.command, static_cast<UINT>(HELP_CONTEXT));
+  EXPECT_EQ(r.data, 0x20066u);
+  EXPECT_EQ(r.window, dlg->m_hWnd);
+  char16_t exe[1024];
+  GetModuleFileNameW(nullptr, exe, 1024);
+  EXPECT_EQ(r.file, std::u16string(exe) + u".HLP");
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(boxText, u"Failed to launch help.");
+  EXPECT_EQ(boxTitle, u"mirelda_tests");  // the application name is the executable's
+  EXPECT_TRUE(IsWindowVisible(dlg->m_hWnd));
+}
+
+TEST_F(MireldaForm, F1WithCtrlHeldAsksNothing) {
+  winapi_testing::ClearHelpRequests();
+  programs::PressKey(VK_F1, false, true);
+  programs::PressKey(VK_F1, true, false);
+  EXPECT_TRUE(winapi_testing::HelpRequests().empty());
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+// Driving a program's real dialog in-process, as a Windows test would: posted
+// key messages go through the framework's message pump (and so through the
+// dialog's PreTranslateMessage and IsDialogMessage); results are read back
+// through the Windows API.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace programs {
+
+// Runs the framework's message pump until the queue is empty.
+void Pump();
+
+// Posts a key press and release to the focus window, with Shift or Ctrl held if asked.
+void PressKey(UINT vk, bool shift = false, bool ctrl = false);
+// Types text into the focus window, one WM_CHAR each.
+void Type(const std::u16string& text);
+
+std::u16string TextOf(HWND h);
+std::u16string ClassOf(HWND h);
+
+}  // namespace programs

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "control_fixture.h"
+
+namespace {
+
+using ctltest::Control;
+using ctltest::Scope;
+
+constexpr DWORD kDropDown = WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWN;
+
+LRESULT Add(HWND c, const char16_t* s) { return SendMessageW(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s)); }
+
+std::vector<std::u16string> Items(HWND c) {
+  std::vector<std::u16string> v;
+  LRESULT n = SendMessageW(c, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < n; ++i) {
+    std::u16string s(static_cast<size_t>(SendMessageW(c, CB_GETLBTEXTLEN, i, 0)), u'\0');
+    std::vector<char16_t> buf(s.size() + 1);
+    EXPECT_EQ(SendMessageW(c, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(buf.data())), static_cast<LRESULT>(s.size()));
+    v.emplace_back(buf.data());
+  }
+  return v;
+}
+
+TEST(ComboBox, SortedListPutsABlankBeforeAnyLetter) {
+  Scope s;
+  HWND c = Control(s.parent, u"ComboBox", kDropDown | CBS_SORT, 1027, u"", 10, 10, 200, 130);
+  struct Step {
+    const char16_t* text;
+    LRESULT index;  // where it went, at that moment
+  } steps[] = {{u"France", 0}, {u" Germany", 0}, {u" UK", 1}, {u" Spain", 1}, {u" Italy", 1}};
+  for (const Step& st : steps) EXPECT_EQ(Add(c, st.text), st.index) << std::string(st.text, st.text + 3);
+  EXPECT_EQ(Items(c), (std::vector<std::u16string>{u" Germany", u" Italy", u" Spain", u" UK", u"France"}));
+  // Nothing is selected and the field is empty until a choice is made.
+  EXPECT_EQ(SendMessageW(c, CB_GETCURSEL, 0, 0), CB_ERR);
+  EXPECT_EQ(ctltest::TextOf(c), u"");
+  // Case does not count; equal texts keep their order of arrival.
+  HWND d = Control(s.parent, u"ComboBox", kDropDown | CBS_SORT, 2, u"", 10, 40, 200, 130);
+  for (const char16_t* t : {u"beta", u"Alpha", u"alpha", u"BETA", u"2"}) Add(d, t);
+  EXPECT_EQ(Items(d), (std::vector<std::u16string>{u"2", u"Alpha", u"alpha", u"beta", u"BETA"}));
+}
+
+TEST(ComboBox, UnsortedListKeepsTheOrderGiven) {
+  Scope s;
+  HWND c = Control(s.parent, u"ComboBox", kDropDown, 1, u"", 10, 10, 200, 130);
+  EXPECT_EQ(Add(c, u"b"), 0);
+  EXPECT_EQ(Add(c, u"a"), 1);
+  EXPECT_EQ(SendMessageW(c, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(u"c")), 0);
+  EXPECT_EQ(SendMessageW(c, CB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(u"d")), 3);
+  EXPECT_EQ(SendMessageW(c, CB_INSERTSTRING, 9, reinterpret_cast<LPARAM>(u"e")), CB_ERR);
+  EXPECT_EQ(Items(c), (std::vector<std::u16string>{u"c", u"b", u"a", u"d"}));
+}
+
+TEST(ComboBox, ChoosingAnEntryPutsItsExactTextInTheField) {
+  Scope s;
+  HWND c = Control(s.parent, u"ComboBox", kDropDown | CBS_SORT, 1, u"", 10, 10, 200, 130);
+  for (const char16_t* t : {u"France", u" Germany", u" UK"}) Add(c, t);
+  EXPECT_EQ(SendMessageW(c, CB_SETCURSEL, 0, 0), 0);
+  EXPECT_EQ(ctltest::TextOf(c), u" Germany");
+  // Items coming and going keep the field and follow the selection.
+  SendMessageW(c, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(u"first"));
+  EXPECT_EQ(SendMessageW(c, CB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(SendMessageW(c, CB_DELETESTRING, 1, 0), 3);
+  EXPECT_EQ(SendMessageW(c, CB_GETCURSEL, 0, 0), CB_ERR);
+  EXPECT_EQ(ctltest::TextOf(c), u" Germany");
+  EXPECT_EQ(SendMessageW(c, CB_SETCURSEL, static_cast<WPARAM>(-1), 0), CB_ERR);
+  EXPECT_EQ(ctltest::TextOf(c), u"");
+  SetWindowTextW(c, u"typed");
+  EXPECT_EQ(ctltest::TextOf(c), u"typed");
+  EXPECT_EQ(SendMessageW(c, CB_RESETCONTENT, 0, 0), CB_OKAY);
+  EXPECT_EQ(SendMessageW(c, CB_GETCOUNT, 0, 0), 0);
+  EXPECT_EQ(ctltest::TextOf(c), u"");
+  // No notification came from what the program did.
+  EXPECT_TRUE(ctltest::Notices().empty());
+}
+
+TEST(ComboBox, FindAndSelectStrings) {
+  Scope s;
+  HWND c = Control(s.parent, u"ComboBox", kDropDown, 1, u"", 10, 10, 200, 130);
+  for (const char16_t* t : {u"Spain", u"spa", u" Spain", u"Sweden"}) Add(c, t);
+  struct Case {
+    UINT msg;
+    int start;
+    const char16_t* text;
+    LRESULT found;
+  } cases[] = {
+      {CB_FINDSTRING, -1, u"SP", 0},        {CB_FINDSTRING, 0, u"sp", 1},       {CB_FINDSTRING, 1, u"sp", 0},
+      {CB_FINDSTRING, -1, u" ", 2},         {CB_FINDSTRING, -1, u"x", CB_ERR},  {CB_FINDSTRINGEXACT, -1, u"SPA", 1},
+      {CB_FINDSTRINGEXACT, -1, u"Swe", CB_ERR}, {CB_FINDSTRINGEXACT, 1, u"spain", 0},
+  };
+  for (const Case& k : cases)
+    EXPECT_EQ(SendMessageW(c, k.msg, static_cast<WPARAM>(k.start), reinterpret_cast<LPARAM>(k.text)), k.found)
+        << k.msg << " " << k.start;
+  EXPECT_EQ(SendMessageW(c, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(u"sw")), 3);
+  EXPECT_EQ(ctltest::TextOf(c), u"Sweden");
+  EXPECT_EQ(SendMessageW(c, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(u"q")), CB_ERR);
+  EXPECT_EQ(SendMessageW(c, CB_GETCURSEL, 0, 0), 3);
+}
+
+TEST(ComboBox, TheDroppedListServesEnterAndEscape) {
+  Scope s;
+  HWND c = Control(s.parent, u"ComboBox", kDropDown | CBS_SORT, 1027, u"", 10, 10, 200, 130);
+  for (const char16_t* t : {u"France", u" Germany", u" UK"}) Add(c, t);
+  SetFocus(c);
+  auto code = [&](UINT vk) {
+    MSG m{c, WM_KEYDOWN, vk, 0, 0, {0, 0}, 0};
+    return SendMessageW(c, WM_GETDLGCODE, vk, reinterpret_cast<LPARAM>(&m));
+  };
+  EXPECT_EQ(code(VK_RETURN), DLGC_WANTCHARS | DLGC_WANTARROWS);
+  EXPECT_EQ(code(VK_ESCAPE), DLGC_WANTCHARS | DLGC_WANTARROWS);
+
+  SendMessageW(c, CB_SHOWDROPDOWN, TRUE, 0);
+  EXPECT_TRUE(SendMessageW(c, CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_EQ(code(VK_RETURN), DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_WANTMESSAGE);
+  EXPECT_EQ(code(VK_ESCAPE), DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_WANTMESSAGE);
+  EXPECT_EQ(code(VK_TAB), DLGC_WANTCHARS | DLGC_WANTARROWS);
+  // Escape only closes the list.
+  ctltest::PostKey(c, VK_ESCAPE);
+  EXPECT_FALSE(SendMessageW(c, CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_EQ(ctltest::TextOf(c), u"");
+
+  // Down and Enter in the list choose the entry, blank and all.
+  SendMessageW(c, CB_SHOWDROPDOWN, TRUE, 0);
+  ctltest::PostKey(c, VK_DOWN);
+  ctltest::PostKey(c, VK_RETURN);
+  EXPECT_FALSE(SendMessageW(c, CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_EQ(SendMessageW(c, CB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(ctltest::TextOf(c), u" Germany");
+  std::vector<int> codes = ctltest::Codes(1027);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), CBN_DROPDOWN), 2);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), CBN_CLOSEUP), 2);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), CBN_SELCHANGE), 1);
+}
+
+TEST(ComboBox, LosingTheFocusClosesTheList) {
+  Scope s;
+  HWND c = Control(s.parent, u"ComboBox", kDropDown, 1, u"", 10, 10, 200, 130);
+  HWND e = Control(s.parent, u"Edit", WS_TABSTOP, 2, u"", 10, 60);
+  Add(c, u"one");
+  SetFocus(c);
+  SendMessageW(c, CB_SHOWDROPDOWN, TRUE, 0);
+  SetFocus(e);
+  EXPECT_FALSE(SendMessageW(c, CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_EQ(ctltest::Codes(1).back(), CBN_KILLFOCUS);
+}
+
+TEST(ComboBox, TheFieldKeepsOneLineOfTheHeightGiven) {
+  Scope s;
+  HWND c = Control(s.parent, u"ComboBox", kDropDown, 1, u"", 10, 10, 200, 130);
+  RECT r;
+  GetWindowRect(c, &r);
+  EXPECT_EQ(r.right - r.left, 200);
+  EXPECT_LT(r.bottom - r.top, 40);
+  EXPECT_GT(r.bottom - r.top, 10);
+  MoveWindow(c, 10, 10, 150, 200, TRUE);
+  RECT after;
+  GetWindowRect(c, &after);
+  EXPECT_EQ(after.right - after.left, 150);
+  EXPECT_EQ(after.bottom - after.top, r.bottom - r.top);
+}
+
+TEST(ComboBox, DropDownListShowsTheSelectedItem) {
+  Scope s;
+  HWND c = Control(s.parent, u"ComboBox", WS_TABSTOP | CBS_DROPDOWNLIST, 1, u"", 10, 10, 200, 130);
+  for (const char16_t* t : {u"one", u"two"}) Add(c, t);
+  EXPECT_EQ(ctltest::TextOf(c), u"");
+  EXPECT_TRUE(SetWindowTextW(c, u"TWO"));
+  EXPECT_EQ(SendMessageW(c, CB_GETCURSEL, 0, 0), 1);
+  EXPECT_EQ(ctltest::TextOf(c), u"two");
+  EXPECT_EQ(SendMessageW(c, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(u"three")), CB_ERR);
+  EXPECT_EQ(SendMessageW(c, CB_GETCURSEL, 0, 0), 1);
+}
+
+TEST(ComboBox, AnsiCallersGetCodePage1252) {
+  Scope s;
+  HWND c = Control(s.parent, u"ComboBox", kDropDown | CBS_SORT, 1, u"", 10, 10, 200, 130);
+  EXPECT_EQ(SendMessageA(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Z\xE9land")), 0);
+  EXPECT_EQ(SendMessageA(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(" UK")), 0);
+  char buf[16];
+  EXPECT_EQ(SendMessageA(c, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(buf)), 6);
+  EXPECT_STREQ(buf, "Z\xE9land");
+  EXPECT_EQ(Items(c)[1], u"Z\u00E9land");
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <ctime>
+
+#include "control_fixture.h"
+
+namespace {
+
+using ctltest::Control;
+using ctltest::Scope;
+
+constexpr DWORD kPicker = WS_TABSTOP | DTS_SHORTDATEFORMAT | DTS_RIGHTALIGN;
+
+SYSTEMTIME Get(HWND d) {
+  SYSTEMTIME t{};
+  EXPECT_EQ(SendMessageW(d, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&t)), GDT_VALID);
+  return t;
+}
+
+TEST(DateTime, StartsOnToday) {
+  Scope s;
+  std::time_t now = std::time(nullptr);
+  std::tm local = *std::localtime(&now);
+  HWND d = Control(s.parent, DATETIMEPICK_CLASSW, kPicker, 1030);
+  SYSTEMTIME t = Get(d);
+  EXPECT_EQ(t.wYear, local.tm_year + 1900);
+  EXPECT_EQ(t.wMonth, local.tm_mon + 1);
+  EXPECT_EQ(t.wDay, local.tm_mday);
+  EXPECT_EQ(t.wDayOfWeek, local.tm_wday);
+  EXPECT_FALSE(ctltest::TextOf(d).empty());
+}
+
+TEST(DateTime, SetAndGetTheDate) {
+  Scope s;
+  HWND d = Control(s.parent, DATETIMEPICK_CLASSW, kPicker, 1030);
+  struct Case {
+    WORD year, month, day;
+    bool valid;
+    WORD dayOfWeek;
+  } cases[] = {
+      {1984, 2, 29, true, 3}, {2024, 12, 31, true, 2}, {2023, 2, 29, false, 0},
+      {2024, 13, 1, false, 0}, {1601, 1, 1, true, 1}, {1500, 6, 1, false, 0},
+  };
+  SYSTEMTIME last = Get(d);
+  for (const Case& c : cases) {
+    SYSTEMTIME in{c.year, c.month, 0, c.day, 10, 20, 30, 0};
+    EXPECT_EQ(SendMessageW(d, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&in)), c.valid ? TRUE : FALSE)
+        << c.year << "-" << c.month << "-" << c.day;
+    SYSTEMTIME out = Get(d);
+    const SYSTEMTIME& expect = c.valid ? in : last;
+    EXPECT_EQ(out.wYear, expect.wYear);
+    EXPECT_EQ(out.wMonth, expect.wMonth);
+    EXPECT_EQ(out.wDay, expect.wDay);
+    EXPECT_EQ(out.wHour, expect.wHour);
+    if (c.valid) EXPECT_EQ(out.wDayOfWeek, c.dayOfWeek);
+    last = out;
+  }
+  // The field shows the year in full.
+  EXPECT_NE(ctltest::TextOf(d).find(u"1601"), std::u16string::npos);
+}
+
+TEST(DateTime, TheOpenCalendarTakesTheKeys) {
+  Scope s;
+  HWND d = Control(s.parent, DATETIMEPICK_CLASSW, kPicker, 1030);
+  SetFocus(d);
+  auto code = [&](UINT vk) {
+    MSG m{d, WM_KEYDOWN, vk, 0, 0, {0, 0}, 0};
+    return SendMessageW(d, WM_GETDLGCODE, vk, reinterpret_cast<LPARAM>(&m));
+  };
+  EXPECT_EQ(code(VK_RETURN), DLGC_WANTARROWS | DLGC_WANTCHARS);
+  ctltest::PostKey(d, VK_F4);
+  EXPECT_EQ(code(VK_RETURN), DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTMESSAGE);
+  EXPECT_EQ(code(VK_ESCAPE), DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTMESSAGE);
+  ctltest::PostKey(d, VK_ESCAPE);
+  EXPECT_EQ(code(VK_RETURN), DLGC_WANTARROWS | DLGC_WANTCHARS);
+
+  // A day chosen in the calendar becomes the control's date.
+  SYSTEMTIME start{2024, 5, 0, 15, 9, 0, 0, 0};
+  SendMessageW(d, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&start));
+  ctltest::PostKey(d, VK_F4);
+  ctltest::PostKey(d, VK_RIGHT);
+  ctltest::PostKey(d, VK_RETURN);
+  EXPECT_EQ(code(VK_RETURN), DLGC_WANTARROWS | DLGC_WANTCHARS);
+  SYSTEMTIME t = Get(d);
+  EXPECT_EQ(t.wDay, 16);
+  EXPECT_EQ(t.wMonth, 5);
+  EXPECT_EQ(t.wHour, 9);
+}
+
+TEST(DateTime, LosingTheFocusClosesTheCalendar) {
+  Scope s;
+  HWND d = Control(s.parent, DATETIMEPICK_CLASSW, kPicker, 1030);
+  HWND e = Control(s.parent, u"Edit", WS_TABSTOP, 2, u"", 10, 60);
+  SetFocus(d);
+  ctltest::PostKey(d, VK_F4);
+  SetFocus(e);
+  MSG m{d, WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}, 0};
+  EXPECT_EQ(SendMessageW(d, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&m)), DLGC_WANTARROWS | DLGC_WANTCHARS);
+}
+
+}  // namespace
