@@ -13,8 +13,13 @@
 //
 // Dialog windows. A top-level peer is a plain QWidget, which Qt presents with
 // the role "filler"; a dialog gets the role "dialog", as on Windows.
+//
+// Radio buttons. Their peers are not auto-exclusive (the procedure keeps the
+// groups), and Qt presents such a button as a check box; they get the role
+// "radio button" back.
 #include "qt/accessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -112,13 +117,36 @@ class ActivationObserver : public QAccessible::ActivationObserver {
   }
 };
 
-QAccessibleInterface* DialogFactory(const QString& className, QObject* object) {
-  // Top-level peers are plain QWidgets: the first class Qt asks about.
-  if (className != QLatin1String("QWidget")) return nullptr;
+class RadioButtonInterface : public QAccessibleWidget {
+ public:
+  explicit RadioButtonInterface(QAbstractButton* b) : QAccessibleWidget(b, QAccessible::RadioButton) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = button()->isChecked();
+    return s;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return button()->text();
+    return QAccessibleWidget::text(t);
+  }
+
+ private:
+  QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// Qt asks for each class of an object, the most derived first; the peers
+// declare no classes of their own, so the first name is Qt's class.
+QAccessibleInterface* PeerFactory(const QString& className, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   Window* w = widget ? WindowOfWidget(widget) : nullptr;
-  if (!w || w->widget != widget || w->parent || !DialogOf(w->handle)) return nullptr;
-  return new QAccessibleWidget(widget, QAccessible::Dialog);
+  if (!w || w->widget != widget) return nullptr;
+  if (className == QLatin1String("QWidget") && !w->parent && DialogOf(w->handle))
+    return new QAccessibleWidget(widget, QAccessible::Dialog);
+  if (className == QLatin1String("QRadioButton")) return new RadioButtonInterface(static_cast<QAbstractButton*>(widget));
+  return nullptr;
 }
 
 }  // namespace
@@ -127,7 +155,7 @@ void InstallAccessibility() {
   static bool installed = false;
   if (installed || !QCoreApplication::instance()) return;
   installed = true;
-  QAccessible::installFactory(DialogFactory);
+  QAccessible::installFactory(PeerFactory);
   static ActivationObserver observer;
   QAccessible::installActivationObserver(&observer);
   if (QAccessible::isActive()) TakeOverSoon(kAttempts);

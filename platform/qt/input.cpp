@@ -135,8 +135,7 @@ class Filter : public QObject {
     if (!widget || !widget->isWindow()) return;
     Window* w = WindowOfWidget(widget);
     if (!w) return;
-    Window* top = TopLevelOf(w);
-    if (GetActiveWindow() != top->handle && IsWindowEnabled(top->handle)) SetActiveWindow(top->handle);
+    ReflectActivation(TopLevelOf(w));
   }
 };
 
@@ -167,10 +166,18 @@ bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
   bool keyUp = msg == WM_KEYUP || msg == WM_SYSKEYUP;
   bool charMsg = msg == WM_CHAR || msg == WM_SYSCHAR;
   if (ev && ev->type() == QEvent::KeyPress && (keyDown || charMsg)) {
-    QString text = static_cast<QKeyEvent*>(ev)->text();
+    auto* key = static_cast<QKeyEvent*>(ev);
+    QString text = key->text();
     bool printable = !text.isEmpty() && Printable(text.at(0).unicode());
-    // A key that makes a character does its work with WM_CHAR, others with WM_KEYDOWN.
-    if (keyDown == printable) return true;
+    // A key that makes a character brings the character with WM_CHAR; its
+    // WM_KEYDOWN is the bare key (which presses a button, say).
+    if (charMsg && !printable) return true;
+    if (keyDown && printable) {
+      QKeyEvent bare(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                     key->nativeModifiers(), QString(), key->isAutoRepeat(), key->count());
+      if (QWidget* t = FocusTarget(w)) Deliver(t, &bare);
+      return true;
+    }
   }
   if (ev) {
     QObject* receiver = nullptr;

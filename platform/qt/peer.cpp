@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPointer>
@@ -177,10 +178,30 @@ void SyncHints(Window* w) {
   }
 }
 
+namespace {
+HWND pendingActivation = nullptr;  // asked of the window manager, not yet seen
+QElapsedTimer pendingSince;
+bool reflecting = false;
+}  // namespace
+
 void RequestActivation(Window* w) {
-  if (!w->widget || w->parent || !w->widget->isVisible()) return;
+  if (reflecting || !w->widget || w->parent || !w->widget->isVisible()) return;
+  pendingActivation = w->handle;
+  pendingSince.start();
   w->widget->raise();
   w->widget->activateWindow();
+}
+
+void ReflectActivation(Window* top) {
+  HWND h = top->handle;
+  if (pendingActivation && pendingActivation != h && IsWindowVisible(pendingActivation) &&
+      pendingSince.elapsed() < 1000)
+    return;
+  pendingActivation = nullptr;
+  if (GetActiveWindow() == h || !IsWindowEnabled(h)) return;
+  reflecting = true;
+  SetActiveWindow(h);
+  reflecting = false;
 }
 
 void FocusWidget(Window* w) {

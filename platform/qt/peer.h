@@ -21,6 +21,9 @@ void SyncZOrder(Window* w);
 void SyncIcons(Window* w);
 void SyncHints(Window* w);
 void RequestActivation(Window* w);
+// The window manager activated a top-level window: the platform follows,
+// unless that activation only lags behind one the platform asked for.
+void ReflectActivation(Window* top);
 void FocusWidget(Window* w);
 void Repaint(Window* w);
 void ReleaseWidget(Window* w);  // hides and detaches now; deletes when collected

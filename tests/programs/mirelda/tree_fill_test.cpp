@@ -95,3 +95,14 @@ TEST_F(MireldaForm, FillMovesTheBarToTheTypedValue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MireldaForm, SpaceOnFillFills) {
+  SetText(1020, u"50");
+  SetFocus(Item(1021));
+  programs::PressKey(VK_SPACE);
+  EXPECT_EQ(SendMessageW(Item(1022), PBM_GETPOS, 0, 0), 50);
+}
+
+}  // namespace
