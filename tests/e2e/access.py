@@ -47,13 +47,14 @@ def window(app, title, timeout=5.0):
 
 
 def controls(root):
-    """Every control under root that has an id, by id (str)."""
+    """The controls under root that an id finds, by id (str); ids that
+    several controls share (the labels') find none."""
     found = {}
     for acc in walk(root):
         cid = control_id(acc)
-        if cid and cid != "-1":
-            found.setdefault(cid, acc)
-    return found
+        if cid:
+            found.setdefault(cid, []).append(acc)
+    return {cid: accs[0] for cid, accs in found.items() if len(accs) == 1}
 
 
 def states(acc):
@@ -65,7 +66,12 @@ def role(acc):
 
 
 def text(acc):
-    """What an editable or static control shows: its text, or else its name."""
+    """What a control shows: the text of an edit (a combo box's edit field
+    included), or else its name."""
+    if role(acc) == "combo box":
+        field = next((a for a in acc if a is not None and role(a) == "text"), None)
+        if field is not None:
+            acc = field
     try:
         t = acc.queryText()
     except NotImplementedError:

@@ -16,6 +16,7 @@ a bound, and fails with a message when the bound runs out.
 
 import ctypes
 import os
+import re
 import select
 import shutil
 import signal
@@ -206,6 +207,35 @@ class Desktop:
         self._run(["import", "-window", str(window), path], timeout=15.0)
         return path
 
+    def geometry(self, window):
+        """The client area of a window on the screen: x, y, width, height."""
+        out = self._run(["xwininfo", "-id", str(window)])
+        field = lambda name: int(re.search(rf"{name}:\s+(-?\d+)", out).group(1))
+        return (field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                field("Width"), field("Height"))
+
+    def frame(self, window):
+        """The window with the frame that the window manager draws around it."""
+        x, y, w, h = self.geometry(window)
+        left, right, top, bottom = self.cardinals(window, "_NET_FRAME_EXTENTS")
+        return x - left, y - top, w + left + right, h + top + bottom
+
+    def cardinals(self, window, prop):
+        out = self.xprop(window, prop) if window != "root" else self.xprop_root(prop)
+        return [int(v, 0) for v in re.findall(r"(?:=|,)\s*(0x[0-9a-f]+|\d+)", out)]
+
+    def work_area(self):
+        return tuple(self.cardinals("root", "_NET_WORKAREA")[:4])
+
+    def active_window(self):
+        found = re.search(r"window id # (0x[0-9a-f]+)", self.xprop_root("_NET_ACTIVE_WINDOW"))
+        return int(found.group(1), 16) if found else None
+
+    def stacking(self):
+        """The managed windows from the bottom of the stack to the top."""
+        out = self.xprop_root("_NET_CLIENT_LIST_STACKING")
+        return [int(v, 16) for v in re.findall(r"0x[0-9a-f]+", out)]
+
     # -- internals ------------------------------------------------------
 
     def _dir(self, *parts):
@@ -327,19 +357,11 @@ class Run:
         log.close()
         self.pid = self.proc.pid
 
-    def windows(self, name_regex, timeout=5.0):
-        """The X windows of this program whose title matches, once visible."""
-        def probe():
-            out = self.desktop.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.pid),
-                                    "--name", name_regex], check=False)
-            return [int(x) for x in out.split()]
-        return wait_for(f"a visible window named /{name_regex}/ of {os.path.basename(self.exe)}",
-                        probe, timeout)
-
-    def window(self, name_regex, timeout=5.0):
-        found = self.windows(name_regex, timeout)
-        assert len(found) == 1, f"expected one window /{name_regex}/, found {found}"
-        return found[0]
+    def windows(self, name_regex):
+        """This program's visible X windows whose title matches, now."""
+        out = self.desktop.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.pid),
+                                "--name", name_regex], check=False)
+        return [int(x) for x in out.split()]
 
     def wait_exit(self, timeout=5.0):
         try:

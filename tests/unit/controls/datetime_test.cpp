@@ -19,16 +19,22 @@ SYSTEMTIME Get(HWND d) {
   return t;
 }
 
+std::tm Today() {
+  std::time_t now = std::time(nullptr);
+  return *std::localtime(&now);
+}
+
+bool IsDay(const SYSTEMTIME& t, const std::tm& d) {
+  return t.wYear == d.tm_year + 1900 && t.wMonth == d.tm_mon + 1 && t.wDay == d.tm_mday && t.wDayOfWeek == d.tm_wday;
+}
+
 TEST(DateTime, StartsOnToday) {
   Scope s;
-  std::time_t now = std::time(nullptr);
-  std::tm local = *std::localtime(&now);
+  std::tm before = Today();
   HWND d = Control(s.parent, DATETIMEPICK_CLASSW, kPicker, 1030);
   SYSTEMTIME t = Get(d);
-  EXPECT_EQ(t.wYear, local.tm_year + 1900);
-  EXPECT_EQ(t.wMonth, local.tm_mon + 1);
-  EXPECT_EQ(t.wDay, local.tm_mday);
-  EXPECT_EQ(t.wDayOfWeek, local.tm_wday);
+  std::tm after = Today();  // midnight may pass in between
+  EXPECT_TRUE(IsDay(t, before) || IsDay(t, after)) << t.wYear << "-" << t.wMonth << "-" << t.wDay;
   EXPECT_FALSE(ctltest::TextOf(d).empty());
 }
 

@@ -30,7 +30,10 @@ TEST(Edit, KeepsAnyUtf16Text) {
       EXPECT_EQ(ctltest::TextOf(e), t);
     }
   }
-  // The lines of a multi-line edit come back with their "\r\n".
+  // A single-line edit keeps line breaks as characters; the lines of a
+  // multi-line edit come back with their "\r\n".
+  SetWindowTextW(single, u"a\r\nb\n");
+  EXPECT_EQ(ctltest::TextOf(single), u"a\r\nb\n");
   SetWindowTextW(multi, u"first\r\n\r\nthird\r\n");
   EXPECT_EQ(ctltest::TextOf(multi), u"first\r\n\r\nthird\r\n");
   EXPECT_EQ(SendMessageW(multi, EM_GETLINECOUNT, 0, 0), 4);
