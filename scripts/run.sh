@@ -17,11 +17,13 @@ if [ -n "${DISPLAY:-}" ]; then
   exec "$exe"
 fi
 
-Xvfb :97 -screen 0 1280x1024x24 -nolisten tcp &
+# A free display: Xvfb picks its number and writes it to the pipe.
+pid=""
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
 xvfb=$!
-trap 'kill "$pid" 2>/dev/null || true; kill "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=:97
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+trap 'kill $pid 2>/dev/null || true; pkill -P $$ Xvfb 2>/dev/null || true' EXIT
+read -r -t 20 display <&3
+export DISPLAY=":$display"
 "$exe" &
 pid=$!
 win=$(xdotool search --sync --onlyvisible --name "^(Mirelda|Application Corvane)$" | head -n 1)
