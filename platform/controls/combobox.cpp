@@ -373,7 +373,7 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     bool key = msg == WM_KEYDOWN || msg == WM_KEYUP || msg == WM_SYSKEYDOWN || msg == WM_SYSKEYUP;
     if (key && c->Dropped() && !CurrentInputEvent(h, msg)) {
       SendKey(c->view(), msg, wp);
-      return (msg == WM_SYSKEYDOWN || msg == WM_SYSKEYUP) ? DefWindowProcW(h, msg, wp, lp) : 0;
+      return SystemKeys(h, msg, wp, lp);
     }
     return DefaultInput(h, msg, wp, lp);
   }

@@ -72,6 +72,10 @@ LRESULT DefaultInput(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   Window* w = FromHandle(h);
   if (!w) return 0;
   qt::DefaultInput(w, msg, wp, lp);
+  return SystemKeys(h, msg, wp, lp);
+}
+
+LRESULT SystemKeys(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   bool system = msg == WM_SYSKEYDOWN || msg == WM_SYSKEYUP || msg == WM_SYSCHAR || msg == WM_SYSDEADCHAR;
   bool help = (msg == WM_KEYDOWN || msg == WM_KEYUP) && wp == VK_F1;
   if ((system || help) && FromHandle(h)) return DefWindowProcW(h, msg, wp, lp);

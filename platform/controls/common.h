@@ -66,9 +66,11 @@ bool IsKeyMessage(UINT msg);
 bool IsMouseMessage(UINT msg);
 
 // Input that the control does not handle itself: its peer gets the Qt event
-// back, and keys that no control uses (F1, Alt with a key, F10) also reach
-// the default window procedure.
+// back, and keys that no control uses also reach the default window procedure.
 LRESULT DefaultInput(HWND h, UINT msg, WPARAM wp, LPARAM lp);
+// Hands F1 and the system keys (Alt with a key, F10) to the default window
+// procedure, which makes help requests and closing of them.
+LRESULT SystemKeys(HWND h, UINT msg, WPARAM wp, LPARAM lp);
 
 // The message that IsDialogMessage asks about in WM_GETDLGCODE (null when it
 // asks in general).

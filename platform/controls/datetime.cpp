@@ -29,6 +29,8 @@ QString DisplayFormat(DWORD style) {
   QLocale locale;
   if ((style & DTS_TIMEFORMAT) == DTS_TIMEFORMAT) return locale.timeFormat(QLocale::ShortFormat);
   if (style & DTS_LONGDATEFORMAT) return locale.dateFormat(QLocale::LongFormat);
+  // Without a locale of the user's, the short date of Windows' default one.
+  if (locale.language() == QLocale::C) return QStringLiteral("M/d/yyyy");
   QString f = locale.dateFormat(QLocale::ShortFormat);
   if (!f.contains(QLatin1String("yyyy"))) f.replace(QLatin1String("yy"), QLatin1String("yyyy"));  // as Windows shows it
   return f;
@@ -199,7 +201,7 @@ LRESULT CALLBACK DateTimeProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     bool key = msg == WM_KEYDOWN || msg == WM_KEYUP;
     if (key && d->CalendarOpen() && !CurrentInputEvent(h, msg)) {
       SendKey(d->CalendarTarget(), msg, wp);
-      return 0;
+      return SystemKeys(h, msg, wp, lp);
     }
     return DefaultInput(h, msg, wp, lp);
   }

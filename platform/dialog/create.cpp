@@ -115,6 +115,10 @@ HWND Create(HINSTANCE inst, const void* tmpl, HWND parent, DLGPROC proc, LPARAM 
   }
   if (!IsWindow(dlg)) return nullptr;
 
+  // The template's first default push button is the dialog's default.
+  if (DialogState* st = DialogOf(dlg))
+    for (HWND c = GetWindow(dlg, GW_CHILD); c && !st->defId; c = GetWindow(c, GW_HWNDNEXT))
+      if (SendMessageW(c, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) st->defId = static_cast<WORD>(GetDlgCtrlID(c));
   HWND first = GetNextDlgTabItem(dlg, nullptr, FALSE);
   LRESULT focus = SendMessageW(dlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
   if (!IsWindow(dlg)) return nullptr;

@@ -38,12 +38,11 @@ bool ReturnsDirectly(UINT msg) {
   }
 }
 
+// The dialog's own default button, which keeps that place while the default
+// emphasis follows a focused push button.
 HWND DefaultButton(HWND dlg) {
   DialogState* st = DialogOf(dlg);
-  if (st && st->defId) return GetDlgItem(dlg, st->defId);
-  for (HWND c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-    if (SendMessageW(c, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) return c;
-  return nullptr;
+  return st && st->defId ? GetDlgItem(dlg, st->defId) : nullptr;
 }
 
 void RestoreFocus(HWND h) {
@@ -140,11 +139,8 @@ LRESULT WINAPI DefDlgProcW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       if (target) DialogSetFocus(h, target);
       return 0;
     }
-    case DM_GETDEFID: {
-      HWND d = DefaultButton(h);
-      if (st && st->defId) return MAKELONG(st->defId, DC_HASDEFID);
-      return d ? MAKELONG(GetDlgCtrlID(d), DC_HASDEFID) : 0;
-    }
+    case DM_GETDEFID:
+      return st && st->defId ? MAKELONG(st->defId, DC_HASDEFID) : 0;
     case DM_SETDEFID: {
       if (!st) return FALSE;
       HWND old = DefaultButton(h);

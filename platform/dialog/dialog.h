@@ -13,7 +13,7 @@ struct DialogState {
   HFONT font = nullptr;
   int baseX = 0;  // dialog base units of the dialog's font
   int baseY = 0;
-  WORD defId = 0;  // 0: the first BS_DEFPUSHBUTTON
+  WORD defId = 0;  // the default push button's id; 0: none
   bool ended = false;
   INT_PTR result = 0;
   bool modalLoop = false;  // run by DialogBox, which destroys it

@@ -15,8 +15,8 @@
 // the role "filler"; a dialog gets the role "dialog", as on Windows.
 //
 // Radio buttons. Their peers are not auto-exclusive (the procedure keeps the
-// groups), and Qt presents such a button as a check box; they get the role
-// "radio button" back.
+// groups), and Qt presents such a button as a check box; every QRadioButton
+// gets the role "radio button" back.
 #include "qt/accessibility.h"
 
 #include <QAbstractButton>
@@ -117,6 +117,19 @@ class ActivationObserver : public QAccessible::ActivationObserver {
   }
 };
 
+// Asked for when Qt first meets the widget, which may be before the widget
+// is a window's peer: the role is looked up each time.
+class TopLevelInterface : public QAccessibleWidget {
+ public:
+  explicit TopLevelInterface(QWidget* widget) : QAccessibleWidget(widget) {}
+
+  QAccessible::Role role() const override {
+    Window* w = WindowOfWidget(widget());
+    if (w && w->widget == widget() && !w->parent && DialogOf(w->handle)) return QAccessible::Dialog;
+    return QAccessibleWidget::role();
+  }
+};
+
 class RadioButtonInterface : public QAccessibleWidget {
  public:
   explicit RadioButtonInterface(QAbstractButton* b) : QAccessibleWidget(b, QAccessible::RadioButton) {}
@@ -141,10 +154,8 @@ class RadioButtonInterface : public QAccessibleWidget {
 // declare no classes of their own, so the first name is Qt's class.
 QAccessibleInterface* PeerFactory(const QString& className, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
-  Window* w = widget ? WindowOfWidget(widget) : nullptr;
-  if (!w || w->widget != widget) return nullptr;
-  if (className == QLatin1String("QWidget") && !w->parent && DialogOf(w->handle))
-    return new QAccessibleWidget(widget, QAccessible::Dialog);
+  if (!widget) return nullptr;
+  if (className == QLatin1String("QWidget") && widget->isWindow()) return new TopLevelInterface(widget);
   if (className == QLatin1String("QRadioButton")) return new RadioButtonInterface(static_cast<QAbstractButton*>(widget));
   return nullptr;
 }

@@ -129,3 +129,23 @@ TEST_F(Search, AnyTypedTextIsSafe) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Search, EnterSearchesAgainAfterAnotherButtonHadTheFocus) {
+  SetText(1000, u"6");
+  SetText(1020, u"40");
+  SetFocus(Item(1021));
+  programs::PressKey(VK_RETURN);  // "Fill" focused: Enter fills
+  ASSERT_EQ(SendMessageW(Item(1022), PBM_GETPOS, 0, 0), 40);
+  SetText(1020, u"90");
+  PostMessageW(Item(1000), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));  // back into the contract field
+  PostMessageW(Item(1000), WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+  programs::Pump();
+  ASSERT_EQ(GetFocus(), Item(1000));
+  programs::PressKey(VK_RETURN);
+  EXPECT_EQ(Text(1002), u"TRUMOLD");
+  EXPECT_EQ(SendMessageW(Item(1022), PBM_GETPOS, 0, 0), 40);
+}
+
+}  // namespace
