@@ -1,51 +1,25 @@
 #include <cstring>
 
+#include "core/bytereader.h"
 #include "core/resources.h"
 
 namespace winapi {
 namespace {
 
-struct Reader {
-  const unsigned char* p;
-  size_t size;
-  size_t pos = 0;
-  bool ok = true;
-
-  bool Need(size_t n) {
-    if (!ok || n > size || pos > size - n) ok = false;
-    return ok;
+// A resource type or name: 0xFFFF and an ordinal, or a string.
+ResName NameOrId(ByteReader& r) {
+  ResName n;
+  if (r.PeekU16() == 0xFFFF) {
+    r.Get<WORD>();
+    n.isId = true;
+    n.id = r.Get<WORD>();
+    return n;
   }
-  DWORD U32() {
-    if (!Need(4)) return 0;
-    DWORD v;
-    std::memcpy(&v, p + pos, 4);
-    pos += 4;
-    return v;
-  }
-  WORD U16() {
-    if (!Need(2)) return 0;
-    WORD v;
-    std::memcpy(&v, p + pos, 2);
-    pos += 2;
-    return v;
-  }
-  ResName NameOrId() {
-    ResName r;
-    WORD first = U16();
-    if (!ok) return r;
-    if (first == 0xFFFF) {
-      r.isId = true;
-      r.id = U16();
-      return r;
-    }
-    std::u16string s;
-    for (WORD c = first; ok && c != 0; c = U16()) s.push_back(static_cast<char16_t>(c));
-    for (auto& c : s)
-      if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
-    r.name = s;
-    return r;
-  }
-};
+  n.name = r.Str();
+  for (auto& c : n.name)
+    if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
+  return n;
+}
 
 }  // namespace
 
@@ -53,18 +27,18 @@ std::vector<Resource> ParseResFile(const unsigned char* data, size_t size) {
   std::vector<Resource> out;
   size_t pos = 0;
   while (pos + 32 <= size) {
-    Reader r{data, size, pos};
-    DWORD dataSize = r.U32();
-    DWORD headerSize = r.U32();
+    ByteReader r{data, size, pos};
+    DWORD dataSize = r.Get<DWORD>();
+    DWORD headerSize = r.Get<DWORD>();
     if (!r.ok || headerSize < 32 || headerSize > size - pos || dataSize > size - pos - headerSize) break;
-    Reader h{data, pos + headerSize, pos + 8};
+    ByteReader h{data, pos + headerSize, pos + 8};
     Resource res;
-    res.type = h.NameOrId();
-    res.name = h.NameOrId();
-    h.pos = (h.pos + 3) & ~size_t(3);
-    h.U32();  // data version
-    h.U16();  // memory flags
-    res.language = h.U16();
+    res.type = NameOrId(h);
+    res.name = NameOrId(h);
+    h.AlignTo(4);
+    h.Get<DWORD>();  // data version
+    h.Get<WORD>();   // memory flags
+    res.language = h.Get<WORD>();
     if (!h.ok) break;
     res.data = data + pos + headerSize;
     res.size = dataSize;

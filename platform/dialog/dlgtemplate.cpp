@@ -3,58 +3,23 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/bytereader.h"
 #include "core/resources.h"
 
 namespace winapi {
 namespace {
 
-struct Reader {
-  const unsigned char* base;
-  size_t limit;
-  size_t pos = 0;
-  bool ok = true;
-
-  bool Need(size_t n) {
-    if (!ok || n > limit || pos > limit - n) ok = false;
-    return ok;
+DlgString NameOrOrdinal(ByteReader& r) {
+  DlgString d;
+  if (r.PeekU16() == 0xFFFF) {
+    r.Get<WORD>();
+    d.isOrdinal = true;
+    d.ordinal = r.Get<WORD>();
+  } else {
+    d.text = r.Str();
   }
-  template <typename T>
-  T Get() {
-    T v{};
-    if (!Need(sizeof v)) return v;
-    std::memcpy(&v, base + pos, sizeof v);
-    pos += sizeof v;
-    return v;
-  }
-  void AlignTo(size_t a) {
-    size_t aligned = (reinterpret_cast<uintptr_t>(base) + pos + a - 1) & ~(uintptr_t(a) - 1);
-    size_t np = aligned - reinterpret_cast<uintptr_t>(base);
-    if (np > limit) ok = false;
-    else pos = np;
-  }
-  std::u16string Str() {
-    std::u16string s;
-    for (;;) {
-      WORD c = Get<WORD>();
-      if (!ok || c == 0) return s;
-      s.push_back(static_cast<char16_t>(c));
-    }
-  }
-  DlgString NameOrOrdinal() {
-    DlgString d;
-    if (!Need(2)) return d;
-    WORD first;
-    std::memcpy(&first, base + pos, 2);
-    if (first == 0xFFFF) {
-      pos += 2;
-      d.isOrdinal = true;
-      d.ordinal = Get<WORD>();
-    } else {
-      d.text = Str();
-    }
-    return d;
-  }
-};
+  return d;
+}
 
 }  // namespace
 
@@ -67,7 +32,7 @@ size_t TemplateLimit(const void* p) {
 
 std::optional<DlgTemplate> ParseDialogTemplate(const void* p, size_t limit) {
   if (!p) return std::nullopt;
-  Reader r{static_cast<const unsigned char*>(p), limit};
+  ByteReader r{static_cast<const unsigned char*>(p), limit};
   DlgTemplate t;
   WORD version = r.Get<WORD>();
   WORD signature = r.Get<WORD>();
@@ -88,8 +53,8 @@ std::optional<DlgTemplate> ParseDialogTemplate(const void* p, size_t limit) {
   t.y = r.Get<short>();
   t.cx = r.Get<short>();
   t.cy = r.Get<short>();
-  t.menu = r.NameOrOrdinal();
-  t.cls = r.NameOrOrdinal();
+  t.menu = NameOrOrdinal(r);
+  t.cls = NameOrOrdinal(r);
   t.title = r.Str();
   if (t.style & DS_SETFONT) {
     t.pointSize = r.Get<WORD>();
@@ -117,8 +82,8 @@ std::optional<DlgTemplate> ParseDialogTemplate(const void* p, size_t limit) {
     it.cx = r.Get<short>();
     it.cy = r.Get<short>();
     it.id = t.extended ? r.Get<DWORD>() : r.Get<WORD>();
-    it.cls = r.NameOrOrdinal();
-    it.text = r.NameOrOrdinal();
+    it.cls = NameOrOrdinal(r);
+    it.text = NameOrOrdinal(r);
     WORD extra = r.Get<WORD>();
     if (extra && r.Need(extra)) {
       // Creation data: the extended form counts the bytes after the count itself.
