@@ -8,7 +8,7 @@ packages=(
   libgtest-dev googletest
   xvfb openbox xdotool x11-utils imagemagick
   dbus-x11 at-spi2-core python3-pyatspi python3-pefile
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core libxcb1-dev
 )
 missing=()
 for p in "${packages[@]}"; do

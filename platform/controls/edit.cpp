@@ -1,6 +1,7 @@
 // "Edit": a single-line edit on QLineEdit, a multi-line one on QPlainTextEdit.
 // The text a program reads and writes is UTF-16 as it was given; lines of a
 // multi-line edit are separated by "\r\n", and its positions count both.
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -39,6 +41,17 @@ std::u16string TextOf(Window* w) {
     s += FromQt(b.text());
   }
   return s;
+}
+
+// The lines a multi-line edit shows: a paragraph that wraps counts each of its lines.
+int DisplayLineCount(QPlainTextEdit* e) {
+  QAbstractTextDocumentLayout* layout = e->document()->documentLayout();
+  int lines = 0;
+  for (QTextBlock b = e->document()->begin(); b.isValid(); b = b.next()) {
+    layout->blockBoundingRect(b);  // lays the paragraph out if it is not yet
+    lines += std::max(1, b.layout()->lineCount());
+  }
+  return lines;
 }
 
 // A multi-line edit's text as the document takes it: one paragraph a line.
@@ -279,7 +292,7 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       if (auto* multi = dynamic_cast<QPlainTextEdit*>(w->widget)) multi->setReadOnly(wp != 0);
       return TRUE;
     case EM_GETLINECOUNT:
-      if (auto* multi = dynamic_cast<QPlainTextEdit*>(w->widget)) return multi->document()->blockCount();
+      if (auto* multi = dynamic_cast<QPlainTextEdit*>(w->widget)) return DisplayLineCount(multi);
       return 1;
     case WM_SETFOCUS:
       NotifyParent(w, EN_SETFOCUS);

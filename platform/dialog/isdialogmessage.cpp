@@ -1,5 +1,6 @@
 // IsDialogMessage: the dialog meaning of Tab, Shift+Tab, arrows, Enter and Escape.
 #include "core/state.h"
+#include "core/text.h"
 #include "dialog/dialog.h"
 
 using namespace winapi;
@@ -80,6 +81,15 @@ BOOL WINAPI IsDialogMessageW(HWND dlg, LPMSG m) {
   return TRUE;
 }
 
-BOOL WINAPI IsDialogMessageA(HWND dlg, LPMSG m) { return IsDialogMessageW(dlg, m); }
+BOOL WINAPI IsDialogMessageA(HWND dlg, LPMSG m) {
+  // GetMessageA gave the character in the code page; what is dispatched from
+  // here goes to the window as DispatchMessageA would give it.
+  if (m && (m->message == WM_CHAR || m->message == WM_SYSCHAR)) {
+    MSG w = *m;
+    w.wParam = AnsiToWide(static_cast<unsigned char>(m->wParam));
+    return IsDialogMessageW(dlg, &w);
+  }
+  return IsDialogMessageW(dlg, m);
+}
 
 }  // extern "C"

@@ -1,7 +1,7 @@
 // The peers on the desktop accessibility bus (AT-SPI).
 //
 // Qt's widget accessibility already gives each control peer its role, text
-// and states. Two things are ours:
+// and states. What is ours:
 //
 // Control ids. AT-SPI names the automation id "AccessibleId", a property of
 // every accessible object, but Qt 6.4's bridge does not export it. The bridge

@@ -10,14 +10,19 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <unistd.h>
+
 #include <memory>
+#include <string>
 
 #include "core/queue.h"
 #include "core/resources.h"
 #include "core/state.h"
+#include "qt/accessibility.h"
 #include "qt/icons.h"
 #include "qt/input.h"
 #include "qt/paint.h"
+#include "qt/x11hints.h"
 
 namespace winapi::qt {
 namespace {
@@ -82,20 +87,29 @@ class GenericWidget : public QWidget {
 
 void EnsureApplication() {
   if (QApplication::instance()) return;
+  // The program's own name: the window manager and the accessibility bus show it.
   static int argc = 1;
-  static char arg0[] = "winapi";
-  static char* argv[] = {arg0, nullptr};
+  static std::string name = [] {
+    char path[4096];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    std::string p = n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string("program");
+    return p.substr(p.find_last_of('/') + 1);
+  }();
+  static char* argv[] = {name.data(), nullptr};
   QApplication::setDesktopSettingsAware(false);
   auto* app = new QApplication(argc, argv);
   app->setQuitOnLastWindowClosed(false);
   if (QStyle* s = QStyleFactory::create(StyleForManifest())) QApplication::setStyle(s);
   InstallInputFilter();
+  InstallAccessibility();
 }
 
 QWidget* CreateGenericWidget(Window* w, QWidget* parentWidget) {
   if (w->parent) return new GenericWidget(w->handle, parentWidget, Qt::Widget);
-  QWidget* ownerWidget = w->owner ? w->owner->widget : nullptr;
-  return new GenericWidget(w->handle, ownerWidget, Qt::Window);
+  // The owner becomes the transient parent when the window is mapped, not the
+  // Qt parent: Qt disables a child window with its parent, Windows does not
+  // disable an owned window with its owner.
+  return new GenericWidget(w->handle, nullptr, Qt::Window);
 }
 
 void AttachWidget(Window* w, QWidget* widget) {
@@ -133,6 +147,7 @@ void SyncGeometry(Window* w) {
 void SyncVisible(Window* w) {
   if (!w->widget) return;
   bool show = (w->style & WS_VISIBLE) != 0;
+  if (show && !w->parent) PrepareMapping(w);
   w->widget->setVisible(show);
   if (show && !w->parent && S().active == w->handle) RequestActivation(w);
 }

@@ -92,11 +92,16 @@ def extents(acc):
     return tuple(acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS))
 
 
+ITEM_ROLES = ("list item", "table cell", "tree item")
+
+
 def focused_id(root):
     """The id of the control that has the keyboard focus under root (a
-    control's inner part counts as the control), or None."""
+    control's inner part counts as the control), or None. Items do not
+    count: Qt calls a view's current item focused even when the view has
+    no focus."""
     for acc in walk(root):
-        if "focused" in states(acc):
+        if "focused" in states(acc) and role(acc) not in ITEM_ROLES:
             while acc is not None:
                 cid = control_id(acc)
                 if cid:
@@ -106,6 +111,6 @@ def focused_id(root):
     return None
 
 
-def item_names(acc, item_roles=("list item", "table cell", "tree item")):
+def item_names(acc):
     """The names of the items a list, combo box or tree shows, in order."""
-    return [a.name for a in walk(acc) if a is not acc and role(a) in item_roles]
+    return [a.name for a in walk(acc) if a is not acc and role(a) in ITEM_ROLES]

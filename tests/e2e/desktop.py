@@ -51,18 +51,16 @@ def wait_for(what, probe, timeout=5.0, interval=0.02):
         time.sleep(interval)
 
 
-def require_tools():
-    """The tools the harness needs; None when all are there, else what is
-    missing. Only a missing Xvfb makes the tests skip (see run_tests.py)."""
-    tools = ["Xvfb", "openbox", "dbus-daemon", "dbus-send", "xdotool", "xprop", "import"]
-    missing = [t for t in tools if not shutil.which(t)]
-    for path in (AT_SPI_BUS_LAUNCHER,):
-        if not os.access(path, os.X_OK):
-            missing.append(path)
-    return missing
-
-
 AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def require_tools():
+    """The tools of the harness that are missing (an empty list when none)."""
+    tools = ["Xvfb", "openbox", "dbus-daemon", "dbus-send", "xdotool", "xprop", "xwininfo", "import"]
+    missing = [t for t in tools if not shutil.which(t)]
+    if not os.access(AT_SPI_BUS_LAUNCHER, os.X_OK):
+        missing.append(AT_SPI_BUS_LAUNCHER)
+    return missing
 
 
 class Desktop:
@@ -194,7 +192,9 @@ class Desktop:
         self.xdotool("type", "--clearmodifiers", "--delay", "30", text)
 
     def click(self, x, y, button=1):
-        self.xdotool("mousemove", "--sync", int(x), int(y), "click", button)
+        # No --sync: it waits for ever when the pointer is already there; the
+        # server handles the motion before the press all the same.
+        self.xdotool("mousemove", int(x), int(y), "click", button)
 
     def xprop(self, window, *props):
         return self._run(["xprop", "-id", str(window), *props])

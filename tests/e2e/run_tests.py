@@ -46,6 +46,10 @@ def main(names):
     logs = os.path.join(out, "logs", "-".join(names))
     shutil.rmtree(logs, ignore_errors=True)
     os.makedirs(logs)
+    shots = os.path.join(out, "screenshots")
+    for name in os.listdir(shots) if os.path.isdir(shots) else []:
+        if any(name.startswith(f"failed-{n}") for n in names):
+            os.remove(os.path.join(shots, name))
 
     # SIGTERM (CTest's timeout, a user) must still stop the desktop.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))

@@ -13,6 +13,7 @@ import unittest
 
 import desktop as desktop_module
 from desktop import Run, Timeout
+import wmhints
 
 _desktop = None
 _out = None
@@ -46,6 +47,8 @@ class Program:
         self.app = access.application(run.pid)
         self.window = access.window(self.app, title)
         self.controls = access.controls(self.window)
+        test.assertTrue(self.controls, "no control has an AccessibleId: is winapi::qt::InstallAccessibility() "
+                        "called when the QApplication is made?")
         test.wait(f"{title!r} to be the active window", lambda: self.d.active_window() == self.xid)
 
     def control(self, cid):
@@ -72,7 +75,10 @@ class Program:
                        lambda: (state in self.states(cid)) == present)
 
     def click(self, cid):
-        self.d.click(*self.a.center(self.control(cid)))
+        self.click_at(self.control(cid))
+
+    def click_at(self, acc):
+        self.d.click(*self.a.center(acc))
 
     def visible_windows(self, title):
         return self.run.windows("^" + re.escape(title) + "$")
@@ -119,7 +125,7 @@ class ProgramTest(unittest.TestCase):
             return desktop_module.wait_for(what, probe, timeout)
         except Timeout:
             try:
-                self.d.screenshot(screenshot_path("failed-" + self.id().split(".", 1)[-1]))
+                self.d.screenshot(screenshot_path("failed-" + self.id()))
             except Exception:
                 pass
             raise
@@ -143,3 +149,33 @@ class ProgramTest(unittest.TestCase):
             time.sleep(0.02)
         self.assertEqual(run.wait_exit(), 0)
         self.assertEqual(seen, [], "the program showed a window")
+
+    def assert_main_window_hints(self, xid):
+        """A main window: fixed size, a close box and no minimise or
+        maximise box, a taskbar entry and the icon in each size."""
+        h = wmhints.Hints(self.d, xid)
+        self.assertTrue(h.fixed_size(), f"min {h.min_size}, max {h.max_size}, size {h.size}")
+        self.assertTrue(h.has_function(wmhints.FUNC_CLOSE), "no close function")
+        self.assertFalse(h.has_function(wmhints.FUNC_MINIMIZE | wmhints.FUNC_MAXIMIZE),
+                         f"functions 0x{h.functions:x} allow minimise or maximise")
+        self.assertTrue(h.has_decoration(wmhints.DECOR_TITLE))
+        self.assertFalse(h.has_decoration(wmhints.DECOR_MINIMIZE | wmhints.DECOR_MAXIMIZE),
+                         f"decorations 0x{h.decorations:x} ask for a minimise or maximise button")
+        # What openbox made of it (it draws its buttons whatever the hints).
+        self.assertIn("_NET_WM_ACTION_CLOSE", h.allowed)
+        for action in ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"):
+            self.assertNotIn(action, h.allowed)
+        self.assertEqual(h.types[:1], ["_NET_WM_WINDOW_TYPE_NORMAL"])
+        self.assertNotIn("_NET_WM_STATE_SKIP_TASKBAR", h.states)
+        self.assertIsNone(h.transient_for)
+        # The sizes of the icon group's bitmaps.
+        for size in (16, 24, 32, 48):
+            self.assertGreater(h.icons.get((size, size), 0), 0, f"no {size}x{size} icon in {sorted(h.icons)}")
+
+    def assert_centred(self, xid):
+        """Centred on the work area. The frame is openbox's; the platform's
+        own frame, which it centres, differs from it by a few pixels."""
+        wx, wy, ww, wh = self.d.work_area()
+        fx, fy, fw, fh = self.d.frame(xid)
+        self.assertAlmostEqual(fx + fw / 2, wx + ww / 2, delta=12)
+        self.assertAlmostEqual(fy + fh / 2, wy + wh / 2, delta=12)

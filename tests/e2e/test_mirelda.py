@@ -5,7 +5,6 @@ accessibility bus, by control id, and through the window's X properties.
 """
 
 from session import ProgramTest
-import wmhints
 
 TITLE = "Mirelda"
 
@@ -41,7 +40,6 @@ CATEGORIES = [f"Category {i}" for i in range(1, 6)]
 
 # Into 1002 (beside "Firstname"), 1003 (beside "Name :"), address, ZIP code, city.
 RECORD_1 = ["BASTRELLE", "Olvain", "12, Allée des pruniers", "78100", "Courbevoie"]
-RECORD_2 = ["PERVOCHE", "Taurin", "55, Rue des Martyrs", "92500", "Chatou"]
 RECORD_5 = ["FENDRACK", "ALVO", "7 rue Alieru", "31000", "TOULOUSE"]
 DEFAULT_RECORD = ["CARVELOT", "Lorvan", "134, rue d'oberkampf", "75180", "Paris"]
 
@@ -110,33 +108,11 @@ class FirstDisplay(MireldaTest):
         bar = p.control("1022").queryValue()
         self.assertEqual((bar.minimumValue, bar.maximumValue, bar.currentValue), (1, 100, 1))
 
-        # Centred on the work area (the frame is the window manager's; the
-        # platform's own frame differs from it by a few pixels).
-        wx, wy, ww, wh = self.d.work_area()
-        fx, fy, fw, fh = self.d.frame(p.xid)
-        self.assertAlmostEqual(fx + fw / 2, wx + ww / 2, delta=12)
-        self.assertAlmostEqual(fy + fh / 2, wy + wh / 2, delta=12)
+        self.assert_centred(p.xid)
 
     def test_window_manager_hints(self):
         p = self.start()
-        h = wmhints.Hints(self.d, p.xid)
-        self.assertTrue(h.fixed_size(), f"min {h.min_size}, max {h.max_size}, size {h.size}")
-        self.assertTrue(h.has_function(wmhints.FUNC_CLOSE), "no close function")
-        self.assertFalse(h.has_function(wmhints.FUNC_MINIMIZE | wmhints.FUNC_MAXIMIZE),
-                         f"functions 0x{h.functions:x} allow minimise or maximise")
-        self.assertTrue(h.has_decoration(wmhints.DECOR_TITLE))
-        self.assertFalse(h.has_decoration(wmhints.DECOR_MINIMIZE | wmhints.DECOR_MAXIMIZE),
-                         f"decorations 0x{h.decorations:x} ask for a minimise or maximise button")
-        # What the window manager made of it.
-        self.assertIn("_NET_WM_ACTION_CLOSE", h.allowed)
-        for action in ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"):
-            self.assertNotIn(action, h.allowed)
-        self.assertEqual(h.types[:1], ["_NET_WM_WINDOW_TYPE_NORMAL"])
-        self.assertNotIn("_NET_WM_STATE_SKIP_TASKBAR", h.states)
-        self.assertIsNone(h.transient_for)
-        # The icon in each size of its bitmaps, none of them blank.
-        for size in (16, 24, 32, 48):
-            self.assertGreater(h.icons.get((size, size), 0), 0, f"no {size}x{size} icon in {sorted(h.icons)}")
+        self.assert_main_window_hints(p.xid)
 
 
 class Keyboard(MireldaTest):
@@ -157,7 +133,8 @@ class Keyboard(MireldaTest):
         self.d.key("Return")
         self.wait_identity(p, RECORD_1)
 
-        # On "Fill": Enter is "Fill", not "Search" (which would now show record 2).
+        # On "Fill": Enter is "Fill", not "Search" (which would now show
+        # record 2).
         self.d.key("BackSpace")
         self.d.type("2")
         p.wait_text("1000", "2")
@@ -296,16 +273,20 @@ class Ending(MireldaTest):
         p = self.start()
         p.wait_focus("1000")
 
-        def message_shown():
-            return any(w.name == TITLE and "showing" in p.a.states(w)
-                       and "Failed to launch help." in {a.name for a in p.a.walk(w)}
-                       for w in p.a.windows(p.app))
+        def message_box():
+            return next((w for w in p.a.windows(p.app) if w.name == TITLE and "showing" in p.a.states(w)
+                         and "Failed to launch help." in {a.name for a in p.a.walk(w)}), None)
         self.d.key("F1")
-        self.wait("the help message", message_shown)
+        box = self.wait("the help message", message_box)
         self.screenshot("mirelda-help")
-        self.d.key("Return")
-        self.wait("the message gone", lambda: not message_shown())
+        self.assertNotIn("enabled", p.a.states(p.window), "the form takes input under the message")
+        ok = p.a.controls(box)["1"]
+        self.assertEqual(ok.name, "OK")
+        self.assertIn("enabled", p.a.states(ok), "the message's OK button is disabled")
+        p.click_at(ok)
+        self.wait("the message gone", lambda: message_box() is None)
         self.assertTrue(p.run.running())
+        self.wait("the form enabled again", lambda: "enabled" in p.a.states(p.window))
         p.wait_focus("1000")
 
     def test_without_its_dialog_template_it_shows_nothing(self):
