@@ -47,3 +47,41 @@ TEST(Window, ChildrenKeepCreationOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<int> hookOrder;
+HHOOK older = nullptr, newer = nullptr;
+
+LRESULT CALLBACK OlderHook(int code, WPARAM wp, LPARAM lp) {
+  if (code == HCBT_CREATEWND) hookOrder.push_back(1);
+  return CallNextHookEx(older, code, wp, lp);
+}
+
+LRESULT CALLBACK NewerHook(int code, WPARAM wp, LPARAM lp) {
+  if (code == HCBT_CREATEWND) {
+    hookOrder.push_back(2);
+    auto* cbt = reinterpret_cast<CBT_CREATEWNDW*>(lp);
+    if (cbt->lpcs->hMenu == reinterpret_cast<HMENU>(99)) return 1;  // refuses this creation
+  }
+  return CallNextHookEx(newer, code, wp, lp);
+}
+
+TEST(Window, CreationHooksChainNewestFirstAndMayRefuse) {
+  HWND parent = test::Recorder::Create();
+  older = SetWindowsHookExW(WH_CBT, OlderHook, nullptr, GetCurrentThreadId());
+  newer = SetWindowsHookExW(WH_CBT, NewerHook, nullptr, GetCurrentThreadId());
+  hookOrder.clear();
+  HWND a = test::Recorder::Create(parent, 5);
+  EXPECT_TRUE(a);
+  EXPECT_EQ(hookOrder, (std::vector<int>{2, 1}));
+  hookOrder.clear();
+  EXPECT_EQ(test::Recorder::Create(parent, 99), nullptr);
+  EXPECT_EQ(hookOrder, (std::vector<int>{2}));
+  EXPECT_EQ(GetDlgItem(parent, 99), nullptr);
+  UnhookWindowsHookEx(newer);
+  UnhookWindowsHookEx(older);
+  DestroyWindow(parent);
+}
+
+}  // namespace
