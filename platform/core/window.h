@@ -87,4 +87,7 @@ LRESULT SendW(Window* w, UINT msg, WPARAM wp, LPARAM lp);
 
 void NotifyParent(Window* w, WORD code);  // WM_COMMAND from a control to its parent
 
+// Moves the focus out of a window that goes away, hides or is disabled.
+void DropFocusFrom(Window* w);
+
 }  // namespace winapi

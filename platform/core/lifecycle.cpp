@@ -1,0 +1,204 @@
+// Creating and destroying windows.
+#include <algorithm>
+#include <cstring>
+
+#include "core/state.h"
+#include "core/text.h"
+#include "qt/peer.h"
+#include "core/hooks.h"
+#include "core/queue.h"
+
+void RegisterBuiltinClasses();
+
+namespace winapi {
+namespace {
+
+void Unlink(Window* w) {
+  State& s = S();
+  if (w->parent) {
+    auto& c = w->parent->children;
+    c.erase(std::remove(c.begin(), c.end(), w), c.end());
+  } else {
+    auto& t = s.topLevel;
+    t.erase(std::remove(t.begin(), t.end(), w), t.end());
+  }
+  for (Window* o : s.topLevel)
+    if (o->owner == w) o->owner = nullptr;
+}
+
+void SendDestroy(HWND h) {
+  Window* w = FromHandle(h);
+  if (!w) return;
+  SendW(w, WM_DESTROY, 0, 0);
+  w = FromHandle(h);
+  if (!w) return;
+  std::vector<HWND> kids;
+  for (Window* c : w->children) kids.push_back(c->handle);
+  for (HWND k : kids) {
+    Window* c = FromHandle(k);
+    if (c && !c->destroying) {
+      c->destroying = true;
+      SendDestroy(k);
+    }
+  }
+}
+
+void SendNcDestroyAndFree(HWND h) {
+  Window* w = FromHandle(h);
+  if (!w) return;
+  std::vector<HWND> kids;
+  for (Window* c : w->children) kids.push_back(c->handle);
+  for (HWND k : kids) SendNcDestroyAndFree(k);
+  w = FromHandle(h);
+  if (!w) return;
+  SendW(w, WM_NCDESTROY, 0, 0);
+  w = FromHandle(h);
+  if (!w) return;
+  State& s = S();
+  if (s.focus == h) s.focus = nullptr;
+  if (s.active == h) s.active = nullptr;
+  if (s.capture == h) s.capture = nullptr;
+  KillTimersOf(h);
+  qt::ReleaseWidget(w);
+  Unlink(w);
+  s.windows.erase(reinterpret_cast<uintptr_t>(h));
+  s.graveyard.push_back(w);
+}
+
+}  // namespace
+}  // namespace winapi
+
+using namespace winapi;
+
+extern "C" {
+
+HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
+                            int cx, int cy, HWND parentHandle, HMENU menu, HINSTANCE instance, LPVOID param) {
+  qt::EnsureApplication();
+  RegisterBuiltinClasses();
+  WindowClass* cls = nullptr;
+  if (IS_INTRESOURCE(className))
+    cls = FindClassAtom(static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(className)));
+  else if (className)
+    cls = FindClass(className, instance);
+  if (!cls) {
+    SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
+    return nullptr;
+  }
+  Window* parent = FromHandle(parentHandle);
+  if (parentHandle && parentHandle != HWND_DESKTOP && !parent) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return nullptr;
+  }
+  if ((style & WS_CHILD) && !parent) {
+    SetLastError(ERROR_INVALID_PARAMETER);  // a child window needs a parent
+    return nullptr;
+  }
+
+  State& s = S();
+  auto* w = new Window;
+  w->handle = reinterpret_cast<HWND>(s.nextHandle);
+  s.nextHandle += 4;
+  w->cls = cls;
+  w->proc = cls->proc;
+  w->unicodeProc = cls->unicode;
+  w->style = style & ~WS_VISIBLE;
+  w->exStyle = exStyle;
+  w->instance = instance;
+  w->extra.assign(static_cast<size_t>(std::max(0, cls->wndExtra)), 0);
+  if (style & WS_CHILD) {
+    w->parent = parent;
+    w->id = reinterpret_cast<UINT_PTR>(menu);
+  } else {
+    w->owner = TopLevelOf(parent);
+    w->id = reinterpret_cast<UINT_PTR>(menu);
+  }
+  if (x == CW_USEDEFAULT) x = y = 0;
+  if (cx == CW_USEDEFAULT) cx = cy = 0;
+  w->rect = RECT{x, y, x + std::max(0, cx), y + std::max(0, cy)};
+  if (!IS_INTRESOURCE(windowName) && windowName) w->text = windowName;
+  s.windows[reinterpret_cast<uintptr_t>(w->handle)] = w;
+  if (w->parent)
+    w->parent->children.push_back(w);  // new children go below their siblings: creation order is tab order
+  else
+    s.topLevel.insert(s.topLevel.begin(), w);
+
+  HWND h = w->handle;
+  CREATESTRUCTW cs{param,     instance, menu, parentHandle, cy, cx, y, x, static_cast<LONG>(style),
+                   windowName, className, exStyle};
+  if (CallCbtCreateHook(h, &cs)) {
+    SendNcDestroyAndFree(h);
+    return nullptr;
+  }
+  w = FromHandle(h);
+  if (!w) return nullptr;
+
+  QWidget* parentWidget = w->parent ? w->parent->widget : nullptr;
+  QWidget* widget = cls->widgetFactory ? cls->widgetFactory(w, parentWidget) : nullptr;
+  if (!widget) widget = qt::CreateGenericWidget(w, parentWidget);
+  qt::AttachWidget(w, widget);
+  qt::SyncGeometry(w);
+  qt::SyncTitle(w);
+  qt::SyncHints(w);
+
+  if (!SendW(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
+    DestroyWindow(h);
+    return nullptr;
+  }
+  if (!FromHandle(h)) return nullptr;
+  if (SendW(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+    DestroyWindow(h);
+    return nullptr;
+  }
+  w = FromHandle(h);
+  if (!w) return nullptr;
+  w->created = true;
+  if (style & WS_VISIBLE) ShowWindow(h, w->parent ? SW_SHOW : SW_SHOWNORMAL);
+  return FromHandle(h) ? h : nullptr;
+}
+
+HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int cx,
+                            int cy, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
+  std::u16string cls = IS_INTRESOURCE(className) ? std::u16string() : ToWide(className);
+  std::u16string name = IS_INTRESOURCE(windowName) ? std::u16string() : ToWide(windowName);
+  LPCWSTR c = IS_INTRESOURCE(className) ? reinterpret_cast<LPCWSTR>(className) : cls.c_str();
+  LPCWSTR n = IS_INTRESOURCE(windowName) ? reinterpret_cast<LPCWSTR>(windowName) : name.c_str();
+  return CreateWindowExW(exStyle, c, n, style, x, y, cx, cy, parent, menu, instance, param);
+}
+
+BOOL WINAPI DestroyWindow(HWND h) {
+  Window* w = FromHandleOrSetError(h);
+  if (!w) return FALSE;
+  if (w->destroying) return TRUE;
+  w->destroying = true;
+  CallCbtDestroyHook(h);
+
+  // Owned windows go first, hidden ones too.
+  std::vector<HWND> owned;
+  for (Window* o : S().topLevel)
+    if (o->owner == w) owned.push_back(o->handle);
+  for (HWND o : owned)
+    if (FromHandle(o)) DestroyWindow(o);
+
+  w = FromHandle(h);
+  if (!w) return TRUE;
+  bool wasActive = S().active == h;
+  if (w->style & WS_VISIBLE) {
+    w->style &= ~WS_VISIBLE;
+    qt::SyncVisible(w);
+  }
+  DropFocusFrom(w);
+  SendDestroy(h);
+  Window* after = FromHandle(h);
+  Window* owner = after ? after->owner : nullptr;
+  HWND ownerHandle = owner ? owner->handle : nullptr;
+  SendNcDestroyAndFree(h);
+  if (wasActive) {
+    S().active = nullptr;
+    Window* next = FromHandle(ownerHandle);
+    if (next && (next->style & WS_VISIBLE)) SetActiveWindow(ownerHandle);
+  }
+  return TRUE;
+}
+
+}  // extern "C"
