@@ -5,22 +5,6 @@
 
 namespace {
 
-std::u16string boxText, boxTitle;
-HWND boxOwner = nullptr;
-int boxes = 0;
-
-// Closes the message box that the help command shows, reading it first.
-void CALLBACK CloseBox(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND box = GetActiveWindow();
-  if (!box || !GetDlgItem(box, 0xFFFF)) return;
-  KillTimer(nullptr, id);
-  ++boxes;
-  boxText = programs::TextOf(GetDlgItem(box, 0xFFFF));
-  boxTitle = programs::TextOf(box);
-  boxOwner = GetWindow(box, GW_OWNER);
-  PostMessageW(box, WM_COMMAND, IDOK, 0);
-}
-
 TEST_F(CorvaneMain, F1AsksForTheHelpContextOfTheFocusedDialog) {
   struct Case {
     int opened;  // 0: none, else the main window's button
@@ -39,8 +23,8 @@ TEST_F(CorvaneMain, F1AsksForTheHelpContextOfTheFocusedDialog) {
     HWND front = c.opened ? Open(c.opened) : Main();
     SetFocus(GetDlgItem(front, c.focus));
     winapi_testing::ClearHelpRequests();
-    boxes = 0;
-    SetTimer(nullptr, 0, 20, CloseBox);
+    programs::SeenBox box;
+    programs::CloseNextMessageBox(&box);
     programs::PressKey(VK_F1);
     ASSERT_EQ(winapi_testing::HelpRequests().size(), 1u);
     const auto& r = winapi_testing::HelpRequests()[0];
@@ -48,10 +32,10 @@ TEST_F(CorvaneMain, F1AsksForTheHelpContextOfTheFocusedDialog) {
     EXPECT_EQ(r.data, c.context);
     EXPECT_EQ(r.window, Main());
     EXPECT_EQ(r.file, std::u16string(exe) + u".HLP");
-    EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(boxText, u"Failed to launch help.");
-    EXPECT_EQ(boxTitle, u"corvane_tests");  // the application name is the executable's
-    EXPECT_EQ(boxOwner, front);
+    EXPECT_EQ(box.count, 1);
+    EXPECT_EQ(box.text, u"Failed to launch help.");
+    EXPECT_EQ(box.title, u"corvane_tests");  // the application name is the executable's
+    EXPECT_EQ(box.owner, front);
     // The window goes on as it was.
     EXPECT_TRUE(IsWindowVisible(front));
     EXPECT_EQ(GetFocus(), GetDlgItem(front, c.focus));

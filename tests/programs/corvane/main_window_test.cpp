@@ -43,9 +43,7 @@ TEST_F(CorvaneMain, FirstShownAsTheTemplateSays) {
     EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(c, GWL_EXSTYLE)) & ~WS_EX_NOPARENTNOTIFY, 0u);
     RECT want{it.x, it.y, it.x + it.cx, it.y + it.cy};
     MapDialogRect(h, &want);
-    RECT got;
-    GetWindowRect(c, &got);
-    MapWindowPoints(nullptr, h, reinterpret_cast<POINT*>(&got), 2);
+    RECT got = programs::RectInParent(c);
     EXPECT_EQ(got.left, want.left);
     EXPECT_EQ(got.top, want.top);
     EXPECT_EQ(got.right, want.right);

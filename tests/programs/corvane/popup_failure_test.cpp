@@ -76,42 +76,24 @@ TEST_F(CorvaneMain, FailedCreateFreesThePopupAndShowsNothing) {
   EXPECT_EQ(Popups().size(), 2u);
 }
 
-std::u16string boxText, boxTitle;
-DWORD boxExStyle = 0;
-HICON boxIcon = nullptr;
-int boxes = 0;
-
-void CALLBACK CloseBox(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND box = GetActiveWindow();
-  if (!box || !GetDlgItem(box, 0xFFFF)) return;
-  KillTimer(nullptr, id);
-  ++boxes;
-  boxText = programs::TextOf(GetDlgItem(box, 0xFFFF));
-  boxTitle = programs::TextOf(box);
-  boxExStyle = static_cast<DWORD>(GetWindowLongW(box, GWL_EXSTYLE));
-  boxIcon = reinterpret_cast<HICON>(SendDlgItemMessageW(box, 20, STM_GETICON, 0, 0));
-  PostMessageW(box, WM_COMMAND, IDOK, 0);
-}
-
 TEST_F(CorvaneMain, NoMemoryForThePopupShowsOutOfMemoryAndChangesNothing) {
   HWND open = Open(IDC_POPUP1);
   SetFocus(Item(IDC_MAIN_TEXT));
   programs::Type(u"text");
   for (int button : {IDC_POPUP1, IDC_POPUP2}) {
     SCOPED_TRACE(button);
-    boxes = 0;
-    boxIcon = nullptr;
-    SetTimer(nullptr, 0, 20, CloseBox);
+    programs::SeenBox box;
+    programs::CloseNextMessageBox(&box);
     Snapshot before = Snapshot::Of(Main());
     {
       PopupAllocations refused(true);
       Click(button);
     }
-    EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(boxText, u"Out of memory.");
-    EXPECT_EQ(boxTitle, u"corvane_tests");
-    EXPECT_TRUE(boxExStyle & WS_EX_TOPMOST);  // system modal
-    EXPECT_EQ(boxIcon, LoadIcon(nullptr, IDI_EXCLAMATION));
+    EXPECT_EQ(box.count, 1);
+    EXPECT_EQ(box.text, u"Out of memory.");
+    EXPECT_EQ(box.title, u"corvane_tests");
+    EXPECT_TRUE(box.exStyle & WS_EX_TOPMOST);  // system modal
+    EXPECT_EQ(box.icon, LoadIcon(nullptr, IDI_EXCLAMATION));
     before.focus = Item(button);  // the click took the focus
     EXPECT_TRUE(Snapshot::Of(Main()) == before);
     EXPECT_TRUE(IsWindowEnabled(Main()));

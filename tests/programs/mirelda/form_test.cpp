@@ -87,9 +87,7 @@ TEST_F(MireldaForm, FirstShownAsTheTemplateSays) {
               it.id == 1022 ? 0x220u : 0u);
     RECT want{it.x, it.y, it.x + it.cx, it.y + it.cy};
     MapDialogRect(h, &want);
-    RECT got;
-    GetWindowRect(c, &got);
-    MapWindowPoints(nullptr, h, reinterpret_cast<POINT*>(&got), 2);
+    RECT got = programs::RectInParent(c);
     EXPECT_EQ(got.left, want.left);
     EXPECT_EQ(got.top, want.top);
     EXPECT_EQ(got.right, want.right);

@@ -4,24 +4,10 @@
 
 namespace {
 
-std::u16string boxText, boxTitle;
-int boxes = 0;
-
-// Closes the message box that the help command shows, reading it first.
-void CALLBACK CloseBox(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND box = GetActiveWindow();
-  if (!box || !GetDlgItem(box, 0xFFFF)) return;
-  KillTimer(nullptr, id);
-  ++boxes;
-  boxText = programs::TextOf(GetDlgItem(box, 0xFFFF));
-  boxTitle = programs::TextOf(box);
-  PostMessageW(box, WM_COMMAND, IDOK, 0);
-}
-
 TEST_F(MireldaForm, F1AsksForTheFormsHelpContextAndReportsTheFailure) {
   winapi_testing::ClearHelpRequests();
-  boxes = 0;
-  SetTimer(nullptr, 0, 20, CloseBox);
+  programs::SeenBox box;
+  programs::CloseNextMessageBox(&box);
   SetFocus(Item(1004));
   programs::PressKey(VK_F1);
   ASSERT_EQ(winapi_testing::HelpRequests().size(), 1u);
@@ -32,9 +18,9 @@ TEST_F(MireldaForm, F1AsksForTheFormsHelpContextAndReportsTheFailure) {
   char16_t exe[1024];
   GetModuleFileNameW(nullptr, exe, 1024);
   EXPECT_EQ(r.file, std::u16string(exe) + u".HLP");
-  EXPECT_EQ(boxes, 1);
-  EXPECT_EQ(boxText, u"Failed to launch help.");
-  EXPECT_EQ(boxTitle, u"mirelda_tests");  // the application name is the executable's
+  EXPECT_EQ(box.count, 1);
+  EXPECT_EQ(box.text, u"Failed to launch help.");
+  EXPECT_EQ(box.title, u"mirelda_tests");  // the application name is the executable's
   EXPECT_TRUE(IsWindowVisible(dlg->m_hWnd));
 }
 

@@ -34,6 +34,39 @@ void Type(const std::u16string& text) {
   }
 }
 
+namespace {
+
+SeenBox* watched = nullptr;
+
+void CALLBACK ReadAndClose(HWND, UINT, UINT_PTR id, DWORD) {
+  HWND box = GetActiveWindow();
+  if (!box || !GetDlgItem(box, 0xFFFF) || !watched) return;  // not shown yet
+  KillTimer(nullptr, id);
+  SeenBox* seen = watched;
+  watched = nullptr;
+  ++seen->count;
+  seen->text = TextOf(GetDlgItem(box, 0xFFFF));
+  seen->title = TextOf(box);
+  seen->owner = GetWindow(box, GW_OWNER);
+  seen->exStyle = static_cast<DWORD>(GetWindowLongW(box, GWL_EXSTYLE));
+  seen->icon = reinterpret_cast<HICON>(SendDlgItemMessageW(box, 20, STM_GETICON, 0, 0));
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+}  // namespace
+
+void CloseNextMessageBox(SeenBox* seen) {
+  watched = seen;
+  SetTimer(nullptr, 0, 20, ReadAndClose);
+}
+
+RECT RectInParent(HWND control) {
+  RECT r;
+  GetWindowRect(control, &r);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
 std::u16string TextOf(HWND h) {
   int n = GetWindowTextLengthW(h);
   std::u16string s(static_cast<size_t>(n) + 1, u'\0');
