@@ -2,6 +2,8 @@
 // and group boxes. The procedure owns the check state; Qt only draws it.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QPainter>
+#include <qdrawutil.h>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -130,6 +132,26 @@ void Clicked(HWND h) {
   if ((w = FromHandle(h))) NotifyParent(w, BN_CLICKED);
 }
 
+// A group box drawn as Windows draws one: the frame runs through the middle
+// of the title's line, and the title stands in a gap of the frame's top edge.
+class GroupPeer : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QFontMetrics fm(font());
+    // An etched line; the styles' own group frames keep room for a title above them.
+    qDrawShadeRect(&p, rect().adjusted(0, fm.height() / 2, 0, 0), palette(), true, 1, 0);
+    if (title().isEmpty()) return;
+    QRect gap(6, 0, fm.horizontalAdvance(title()) + 4, fm.height());
+    p.fillRect(gap, palette().brush(QPalette::Window));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(gap.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
+  }
+};
+
 void ShowDefault(Window* w, QWidget* widget) {
   if (auto* b = dynamic_cast<QPushButton*>(widget)) b->setDefault(TypeOf(w->style) == BS_DEFPUSHBUTTON);
 }
@@ -141,7 +163,7 @@ QWidget* CreateButton(Window* w, QWidget* parentWidget) {
   QAbstractButton* button = nullptr;
   switch (KindOf(w->style)) {
     case Kind::Group: {
-      auto* g = new QGroupBox(text, parentWidget);
+      auto* g = new GroupPeer(text, parentWidget);
       g->setAttribute(Qt::WA_TransparentForMouseEvents);  // a group box lets clicks through
       PreparePeer(w, g);
       return g;
