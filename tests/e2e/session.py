@@ -140,6 +140,19 @@ class ProgramTest(unittest.TestCase):
         top = self.d.cardinals(xid, "_NET_FRAME_EXTENTS")[2]
         self.d.click(fx + fw - 11, fy + top // 2)
 
+    def assert_exit_codes(self, cases, first_focus):
+        """Each case starts the program, acts once its first control has the
+        focus, and expects the process to end with that exit code."""
+        for what, act, code in cases:
+            with self.subTest(what):
+                p = self.start()
+                try:
+                    p.wait_focus(first_focus)
+                    act(p)
+                    self.assertEqual(p.wait_exit(), code)
+                finally:
+                    p.run.close()
+
     def assert_shows_nothing_and_ends_with_0(self, variable):
         run = self.launch(variable)
         seen = []

@@ -183,15 +183,7 @@ class Ending(CorvaneTest):
             ("Alt+F4", lambda p: self.d.key("alt+F4"), 2),
             ("the close box", lambda p: self.click_close_box(p.xid), 2),
         ]
-        for what, act, code in cases:
-            with self.subTest(what):
-                p = self.start()
-                try:
-                    p.wait_focus("1000")
-                    act(p)
-                    self.assertEqual(p.wait_exit(), code)
-                finally:
-                    p.run.close()
+        self.assert_exit_codes(cases, "1000")
 
     def test_without_its_dialog_template_it_shows_nothing(self):
         self.assert_shows_nothing_and_ends_with_0("CORVANE_NODIALOG")

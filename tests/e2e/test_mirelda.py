@@ -259,15 +259,7 @@ class Ending(MireldaTest):
             ("Alt+F4", lambda p: self.d.key("alt+F4"), 2),
             ("the close box", lambda p: self.click_close_box(p.xid), 2),
         ]
-        for what, act, code in cases:
-            with self.subTest(what):
-                p = self.start()
-                try:
-                    p.wait_focus("1000")
-                    act(p)
-                    self.assertEqual(p.wait_exit(), code)
-                finally:
-                    p.run.close()
+        self.assert_exit_codes(cases, "1000")
 
     def test_f1_reports_that_help_is_missing(self):
         p = self.start()
