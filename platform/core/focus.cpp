@@ -32,10 +32,8 @@ HWND WINAPI SetActiveWindow(HWND h) {
     if ((o = FromHandle(old))) SendW(o, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(h));
     Window* f = FromHandle(s.focus);
     if (f && (o = FromHandle(old)) && TopLevelOf(f) == o) {
-      HWND lost = s.focus;
       s.focus = nullptr;
       SendW(f, WM_KILLFOCUS, reinterpret_cast<WPARAM>(h), 0);
-      (void)lost;
     }
   }
   if (!(w = FromHandle(h))) return old;

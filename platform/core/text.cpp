@@ -122,10 +122,9 @@ LRESULT WithWideParams(UINT msg, WPARAM wp, LPARAM lp, LRESULT (*call)(void*, UI
       // 1252 is one byte a character, so lengths carry over unchanged.
       if (wp == 0 || !lp) return call(ctx, msg, 0, 0);
       std::vector<char16_t> buf(wp, 0);
-      LRESULT n = call(ctx, msg, wp, reinterpret_cast<LPARAM>(buf.data()));
+      call(ctx, msg, wp, reinterpret_cast<LPARAM>(buf.data()));
       buf.back() = 0;
       return CopyOut(ToAnsi(buf.data()), reinterpret_cast<LPSTR>(lp), static_cast<int>(wp));
-      (void)n;
     }
     case CB_GETLBTEXT: {
       LRESULT len = call(ctx, CB_GETLBTEXTLEN, wp, 0);

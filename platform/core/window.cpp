@@ -28,8 +28,6 @@ Window* FromHandleOrSetError(HWND h) {
   return w;
 }
 
-std::vector<Window*> TopLevelWindows() { return S().topLevel; }
-
 bool IsDescendant(const Window* ancestor, const Window* w) {
   for (w = w ? w->parent : nullptr; w; w = w->parent)
     if (w == ancestor) return true;

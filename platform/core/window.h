@@ -66,7 +66,6 @@ struct Window {
 // Handles are never reused: a destroyed window's handle stays invalid.
 Window* FromHandle(HWND h);
 Window* FromHandleOrSetError(HWND h);
-std::vector<Window*> TopLevelWindows();  // Z order, top first
 
 WindowClass* FindClass(const std::u16string& name, HINSTANCE instance);
 WindowClass* FindClassAtom(ATOM atom);

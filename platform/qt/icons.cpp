@@ -28,7 +28,6 @@ std::map<std::u16string, std::unique_ptr<Icon>>& Shared() {
 std::u16string KeyOf(const ResName& n) { return n.isId ? u"#" + winapi::ToWide(std::to_string(n.id).c_str()) : n.name; }
 
 WORD U16(const unsigned char* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
-DWORD U32(const unsigned char* p) { return static_cast<DWORD>(p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<DWORD>(p[3]) << 24)); }
 
 // Rebuilds an .ico file from a group and its images, then lets Qt read it.
 QIcon FromGroup(const Resource& group) {
@@ -62,7 +61,6 @@ QIcon FromGroup(const Resource& group) {
     if (image.isNull() && img->size >= 8 && std::memcmp(img->data, "\x89PNG", 4) == 0)
       image.loadFromData(img->data, static_cast<int>(img->size), "PNG");
     if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
-    (void)U32;
   }
   return icon;
 }
