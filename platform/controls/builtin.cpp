@@ -1,12 +1,9 @@
-// Registers the platform's window classes on first use.
+// Registers the platform's control classes; the driver does it at its start-up.
 #include "controls/controls.h"
-#include "dialog/dialog.h"
 
-void RegisterBuiltinClasses() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  using namespace winapi::controls;
+namespace winapi::controls {
+
+void RegisterControlClasses() {
   RegisterButtonClass();
   RegisterEditClass();
   RegisterStaticClass();
@@ -14,5 +11,6 @@ void RegisterBuiltinClasses() {
   RegisterProgressClass();
   RegisterTreeViewClass();
   RegisterDateTimeClass();
-  winapi::RegisterDialogClass();
 }
+
+}  // namespace winapi::controls

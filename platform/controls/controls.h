@@ -1,5 +1,5 @@
 // The platform's control classes. Each function registers one window class
-// once; RegisterBuiltinClasses() (builtin.cpp) calls them all.
+// once; RegisterControlClasses() (builtin.cpp) calls them all.
 #pragma once
 
 namespace winapi::controls {
@@ -12,8 +12,7 @@ void RegisterProgressClass();  // "msctls_progress32"
 void RegisterTreeViewClass();  // "SysTreeView32"
 void RegisterDateTimeClass();  // "SysDateTimePick32"
 
-}  // namespace winapi::controls
+// Every control class; the driver's start-up calls it.
+void RegisterControlClasses();
 
-// The platform's own window classes: the controls and the dialog class.
-// Safe to call any number of times.
-void RegisterBuiltinClasses();
+}  // namespace winapi::controls

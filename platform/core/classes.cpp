@@ -1,22 +1,12 @@
 // Window classes: registration and lookup.
 #include <algorithm>
 
+#include "core/driver.h"
 #include "core/state.h"
 #include "core/text.h"
 
 namespace winapi {
 namespace {
-
-bool SameName(const std::u16string& a, const std::u16string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char16_t x = a[i], y = b[i];
-    if (x >= u'a' && x <= u'z') x = char16_t(x - 32);
-    if (y >= u'a' && y <= u'z') y = char16_t(y - 32);
-    if (x != y) return false;
-  }
-  return true;
-}
 
 // Predefined classes are addressed by these atoms in dialog templates.
 ATOM PredefinedAtom(const std::u16string& name) {
@@ -26,7 +16,7 @@ ATOM PredefinedAtom(const std::u16string& name) {
   } kAtoms[] = {{u"Button", 0x80}, {u"Edit", 0x81}, {u"Static", 0x82},
                 {u"ListBox", 0x83}, {u"ScrollBar", 0x84}, {u"ComboBox", 0x85}};
   for (const auto& a : kAtoms)
-    if (SameName(name, a.name)) return a.atom;
+    if (SameAsciiNoCase(name, a.name)) return a.atom;
   if (name == u"#32770") return 0x8002;
   return 0;
 }
@@ -40,7 +30,7 @@ WindowClass* FindClass(const std::u16string& name, HINSTANCE) {
     return FindClassAtom(static_cast<ATOM>(v));
   }
   for (auto& c : S().classes)
-    if (SameName(c->name, name)) return c.get();
+    if (SameAsciiNoCase(c->name, name)) return c.get();
   return nullptr;
 }
 
@@ -69,11 +59,9 @@ WindowClass* RegisterSystemClass(const char16_t* name, WNDPROC proc, int wndExtr
 
 using namespace winapi;
 
-void RegisterBuiltinClasses();  // controls and dialogs, registered on first use
-
 static ATOM Register(const std::u16string& name, UINT style, WNDPROC proc, int clsExtra, int wndExtra, HINSTANCE inst,
                      HICON icon, HICON iconSm, HCURSOR cursor, HBRUSH bg, bool unicode) {
-  RegisterBuiltinClasses();
+  TheDriver();  // the platform's classes come first
   if (!proc || name.empty()) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
@@ -143,7 +131,7 @@ BOOL WINAPI UnregisterClassA(LPCSTR name, HINSTANCE inst) {
 }
 
 static BOOL Info(HINSTANCE, const std::u16string& name, WindowClass** out) {
-  RegisterBuiltinClasses();
+  TheDriver();  // the platform's classes come first
   *out = FindClass(name, nullptr);
   if (!*out) SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
   return *out != nullptr;

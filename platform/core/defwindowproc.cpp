@@ -1,7 +1,7 @@
 // The default processing of window messages.
 #include "core/state.h"
 #include "core/text.h"
-#include "qt/peer.h"
+#include "core/driver.h"
 
 using namespace winapi;
 
@@ -31,7 +31,7 @@ LRESULT WINAPI DefWindowProcW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return TRUE;
     case WM_SETTEXT:
       w->text = lp ? reinterpret_cast<const char16_t*>(lp) : u"";
-      qt::SyncTitle(w);
+      TheDriver().SyncTitle(w);
       return TRUE;
     case WM_GETTEXT:
       return CopyOut(w->text, reinterpret_cast<LPWSTR>(lp), static_cast<int>(wp));
@@ -76,7 +76,7 @@ LRESULT WINAPI DefWindowProcW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         w->iconBig = reinterpret_cast<HICON>(lp);
       else
         w->iconSmall = reinterpret_cast<HICON>(lp);
-      qt::SyncIcons(w);
+      TheDriver().SyncIcons(w);
       return reinterpret_cast<LRESULT>(old);
     }
     case WM_GETICON:

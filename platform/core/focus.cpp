@@ -1,6 +1,6 @@
 // Focus and activation. The platform decides where the focus is; the Qt peers follow.
 #include "core/state.h"
-#include "qt/peer.h"
+#include "core/driver.h"
 
 using namespace winapi;
 
@@ -23,7 +23,7 @@ HWND WINAPI SetActiveWindow(HWND h) {
     h = w->handle;
   }
   if (old == h) {
-    if (w) qt::RequestActivation(w);
+    if (w) TheDriver().RequestActivation(w);
     return old;
   }
   if (Window* o = FromHandle(old)) {
@@ -40,7 +40,7 @@ HWND WINAPI SetActiveWindow(HWND h) {
   s.active = h;
   SendW(w, WM_NCACTIVATE, TRUE, 0);
   if ((w = FromHandle(h))) SendW(w, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), reinterpret_cast<LPARAM>(old));
-  if ((w = FromHandle(h))) qt::RequestActivation(w);
+  if ((w = FromHandle(h))) TheDriver().RequestActivation(w);
   return old;
 }
 
@@ -59,7 +59,7 @@ HWND WINAPI SetFocus(HWND h) {
   Window* w = FromHandleOrSetError(h);
   if (!w) return nullptr;
   if (old == h) {
-    qt::FocusWidget(w);
+    TheDriver().Focus(w);
     return old;
   }
   // Focusing a window of another top-level window activates that one first.
@@ -76,7 +76,7 @@ HWND WINAPI SetFocus(HWND h) {
   }
   if (!(w = FromHandle(h))) return old;
   s.focus = h;
-  qt::FocusWidget(w);
+  TheDriver().Focus(w);
   SendW(w, WM_SETFOCUS, reinterpret_cast<WPARAM>(FromHandle(old) ? old : nullptr), 0);
   return old;
 }

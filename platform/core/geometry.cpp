@@ -4,7 +4,7 @@
 
 #include "core/state.h"
 #include "core/text.h"
-#include "qt/peer.h"
+#include "core/driver.h"
 
 using namespace winapi;
 
@@ -32,10 +32,10 @@ BOOL WINAPI SetWindowPos(HWND h, HWND after, int x, int y, int cx, int cy, UINT 
       list.insert(std::find(list.begin(), list.end(), a) + 1, w);
     else
       list.insert(list.begin(), w);
-    qt::SyncZOrder(w);
+    TheDriver().SyncZOrder(w);
   }
-  if (moved || sized) qt::SyncGeometry(w);
-  if (flags & SWP_FRAMECHANGED) qt::SyncHints(w);
+  if (moved || sized) TheDriver().SyncGeometry(w);
+  if (flags & SWP_FRAMECHANGED) TheDriver().SyncHints(w);
   if (moved || sized) {
     WINDOWPOS wp{h, after, r.left, r.top, r.right - r.left, r.bottom - r.top, flags};
     SendW(w, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));

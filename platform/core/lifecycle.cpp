@@ -4,11 +4,9 @@
 
 #include "core/state.h"
 #include "core/text.h"
-#include "qt/peer.h"
+#include "core/driver.h"
 #include "core/hooks.h"
 #include "core/queue.h"
-
-void RegisterBuiltinClasses();
 
 namespace winapi {
 namespace {
@@ -59,7 +57,7 @@ void SendNcDestroyAndFree(HWND h) {
   if (s.active == h) s.active = nullptr;
   if (s.capture == h) s.capture = nullptr;
   KillTimersOf(h);
-  qt::ReleaseWidget(w);
+  TheDriver().ReleasePeer(w);
   Unlink(w);
   s.windows.erase(reinterpret_cast<uintptr_t>(h));
   s.graveyard.push_back(w);
@@ -74,8 +72,7 @@ extern "C" {
 
 HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
                             int cx, int cy, HWND parentHandle, HMENU menu, HINSTANCE instance, LPVOID param) {
-  qt::EnsureApplication();
-  RegisterBuiltinClasses();
+  TheDriver();  // the platform's classes are there from its start
   WindowClass* cls = nullptr;
   if (IS_INTRESOURCE(className))
     cls = FindClassAtom(static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(className)));
@@ -133,13 +130,7 @@ HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName
   w = FromHandle(h);
   if (!w) return nullptr;
 
-  QWidget* parentWidget = w->parent ? w->parent->widget : nullptr;
-  QWidget* widget = cls->widgetFactory ? cls->widgetFactory(w, parentWidget) : nullptr;
-  if (!widget) widget = qt::CreateGenericWidget(w, parentWidget);
-  qt::AttachWidget(w, widget);
-  qt::SyncGeometry(w);
-  qt::SyncTitle(w);
-  qt::SyncHints(w);
+  TheDriver().CreatePeer(w);
 
   if (!SendW(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
     DestroyWindow(h);
@@ -185,7 +176,7 @@ BOOL WINAPI DestroyWindow(HWND h) {
   bool wasActive = S().active == h;
   if (w->style & WS_VISIBLE) {
     w->style &= ~WS_VISIBLE;
-    qt::SyncVisible(w);
+    TheDriver().SyncVisible(w);
   }
   DropFocusFrom(w);
   SendDestroy(h);

@@ -1,9 +1,7 @@
 // Modules and resources. The executable carries its compiled resource file
 // (.res) as bytes; FindResource and its kin read it with every length checked.
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QString>
-
+#include <climits>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -57,9 +55,11 @@ HRSRC Find(HMODULE h, const ResName& name, const ResName& type, int lang) {
   return nullptr;
 }
 
-std::u16string ExePath() {
-  QString p = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-  return std::u16string(reinterpret_cast<const char16_t*>(p.utf16()), static_cast<size_t>(p.size()));
+// A path's file name without its last extension.
+std::u16string BaseName(const std::u16string& path) {
+  std::u16string name = path.substr(path.find_last_of(u'/') + 1);
+  size_t dot = name.find_last_of(u'.');
+  return dot == std::u16string::npos ? name : name.substr(0, dot);
 }
 
 }  // namespace
@@ -70,6 +70,12 @@ const Resource* FindMainResource(WORD type, WORD id) {
 }
 
 const std::vector<Resource>& MainResources() { return Main().resources; }
+
+std::u16string ExecutablePath() {
+  char path[PATH_MAX];
+  if (!realpath("/proc/self/exe", path)) return std::u16string();
+  return FromUtf8(path);
+}
 
 }  // namespace winapi
 
@@ -104,10 +110,7 @@ extern "C" {
 
 HMODULE WINAPI GetModuleHandleW(LPCWSTR name) {
   if (!name) return MainHandle();
-  std::u16string exe = ExePath();
-  QString base = QFileInfo(QString::fromUtf16(exe.c_str())).completeBaseName();
-  QString asked = QFileInfo(QString::fromUtf16(name)).completeBaseName();
-  if (asked.compare(base, Qt::CaseInsensitive) == 0) return MainHandle();
+  if (SameAsciiNoCase(BaseName(name), BaseName(ExecutablePath()))) return MainHandle();
   SetLastError(ERROR_MOD_NOT_FOUND);
   return nullptr;
 }
@@ -119,7 +122,7 @@ HMODULE WINAPI GetModuleHandleA(LPCSTR name) {
 
 DWORD WINAPI GetModuleFileNameW(HMODULE h, LPWSTR buf, DWORD cch) {
   if (!Valid(h) || !buf || cch == 0) return 0;
-  std::u16string p = ExePath();
+  std::u16string p = ExecutablePath();
   int n = CopyOut(p, buf, static_cast<int>(cch));
   if (p.size() >= cch) {
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
@@ -130,7 +133,7 @@ DWORD WINAPI GetModuleFileNameW(HMODULE h, LPWSTR buf, DWORD cch) {
 
 DWORD WINAPI GetModuleFileNameA(HMODULE h, LPSTR buf, DWORD cch) {
   if (!Valid(h) || !buf || cch == 0) return 0;
-  std::string p = ToAnsi(ExePath());
+  std::string p = ToAnsi(ExecutablePath());
   int n = CopyOut(p, buf, static_cast<int>(cch));
   if (p.size() >= cch) {
     SetLastError(ERROR_INSUFFICIENT_BUFFER);

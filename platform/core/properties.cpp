@@ -4,7 +4,7 @@
 
 #include "core/state.h"
 #include "core/text.h"
-#include "qt/peer.h"
+#include "core/driver.h"
 
 using namespace winapi;
 
@@ -50,8 +50,8 @@ LONG_PTR WINAPI SetWindowLongPtrW(HWND h, int index, LONG_PTR value) {
       if (!(w = FromHandle(h))) return old;
       DWORD before = w->style;
       w->style = ss.styleNew;
-      if ((before ^ w->style) & WS_VISIBLE) qt::SyncVisible(w);
-      if ((before ^ w->style) & WS_DISABLED) qt::SyncEnabled(w);
+      if ((before ^ w->style) & WS_VISIBLE) TheDriver().SyncVisible(w);
+      if ((before ^ w->style) & WS_DISABLED) TheDriver().SyncEnabled(w);
       SendW(w, WM_STYLECHANGED, GWL_STYLE, reinterpret_cast<LPARAM>(&ss));
       return old;
     }
@@ -138,7 +138,7 @@ BOOL WINAPI SetWindowTextA(HWND h, LPCSTR text) {
 BOOL WINAPI InvalidateRect(HWND h, const RECT*, BOOL) {
   Window* w = FromHandle(h);
   if (!w) return FALSE;
-  qt::Repaint(w);
+  TheDriver().Repaint(w);
   return TRUE;
 }
 

@@ -1,18 +1,17 @@
 #include "core/queue.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <deque>
 #include <map>
 
+#include "core/driver.h"
 #include "core/keyboard.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "qt/peer.h"
 
 namespace winapi {
 namespace {
@@ -26,7 +25,7 @@ struct Timer {
   HWND hwnd;
   UINT_PTR id;
   TIMERPROC proc;
-  QTimer* qtimer;
+  std::uintptr_t driverTimer;
   bool due;
 };
 
@@ -52,12 +51,9 @@ Queue& Q() {
 }
 
 DWORD Now() {
-  static QElapsedTimer t = [] {
-    QElapsedTimer e;
-    e.start();
-    return e;
-  }();
-  return static_cast<DWORD>(t.elapsed());
+  using Clock = std::chrono::steady_clock;
+  static const Clock::time_point start = Clock::now();
+  return static_cast<DWORD>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
 }
 
 bool Matches(const MSG& m, HWND h, UINT lo, UINT hi) {
@@ -131,22 +127,22 @@ void Push(std::deque<Entry>& d, HWND h, UINT msg, WPARAM wp, LPARAM lp, std::sha
 
 BOOL Get(LPMSG m, HWND h, UINT lo, UINT hi) {
   if (!m) return FALSE;
-  qt::EnsureApplication();
+  Driver& d = TheDriver();
   for (;;) {
     CollectGraveyard();
     if (Take(m, h, lo, hi, true)) return m->message != WM_QUIT;
-    QCoreApplication::sendPostedEvents();
+    d.DeliverPostedEvents();
     if (Take(m, h, lo, hi, true)) return m->message != WM_QUIT;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    d.WaitForEvents();
   }
 }
 
 BOOL Peek(LPMSG m, HWND h, UINT lo, UINT hi, UINT flags) {
   if (!m) return FALSE;
-  qt::EnsureApplication();
+  Driver& d = TheDriver();
   CollectGraveyard();
   if (Take(m, h, lo, hi, flags & PM_REMOVE)) return TRUE;
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  d.ProcessEvents();
   return Take(m, h, lo, hi, flags & PM_REMOVE);
 }
 
@@ -195,7 +191,7 @@ void KillTimersOf(HWND h) {
   auto& v = Q().timers;
   for (auto it = v.begin(); it != v.end();) {
     if (it->hwnd == h) {
-      delete it->qtimer;
+      TheDriver().StopTimer(it->driverTimer);
       it = v.erase(it);
     } else {
       ++it;
@@ -266,9 +262,8 @@ BOOL WINAPI PeekMessageA(LPMSG m, HWND h, UINT lo, UINT hi, UINT flags) {
 }
 
 BOOL WINAPI WaitMessage(void) {
-  qt::EnsureApplication();
   MSG m;
-  while (!Peek(&m, nullptr, 0, 0, PM_NOREMOVE)) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  while (!Peek(&m, nullptr, 0, 0, PM_NOREMOVE)) TheDriver().WaitForEvents();
   return TRUE;
 }
 
@@ -311,18 +306,15 @@ DWORD WINAPI GetTickCount(void) { return Now(); }
 
 UINT_PTR WINAPI SetTimer(HWND h, UINT_PTR id, UINT ms, TIMERPROC proc) {
   if (h && !FromHandleOrSetError(h)) return 0;
-  qt::EnsureApplication();
   Queue& q = Q();
   if (!h) id = q.nextTimer++;
   KillTimer(h, id);
-  auto* t = new QTimer;
-  t->setInterval(static_cast<int>(std::max<UINT>(ms, 10)));
-  q.timers.push_back(Timer{h, id, proc, t, false});
-  QObject::connect(t, &QTimer::timeout, [h, id] {
+  // As on Windows, no timer is due more often than every 10 ms.
+  std::uintptr_t t = TheDriver().StartTimer(std::max<UINT>(ms, 10), [h, id] {
     for (auto& x : Q().timers)
       if (x.hwnd == h && x.id == id) x.due = true;
   });
-  t->start();
+  q.timers.push_back(Timer{h, id, proc, t, false});
   return h ? (id ? id : 1) : id;
 }
 
@@ -330,7 +322,7 @@ BOOL WINAPI KillTimer(HWND h, UINT_PTR id) {
   auto& v = Q().timers;
   for (auto it = v.begin(); it != v.end(); ++it)
     if (it->hwnd == h && it->id == id) {
-      delete it->qtimer;
+      TheDriver().StopTimer(it->driverTimer);
       v.erase(it);
       return TRUE;
     }

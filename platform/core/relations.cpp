@@ -4,7 +4,7 @@
 
 #include "core/state.h"
 #include "core/text.h"
-#include "qt/peer.h"
+#include "core/driver.h"
 
 using namespace winapi;
 

@@ -15,9 +15,7 @@ ResName NameOrId(ByteReader& r) {
     n.id = r.Get<WORD>();
     return n;
   }
-  n.name = r.Str();
-  for (auto& c : n.name)
-    if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
+  n.name = UpperAscii(r.Str());
   return n;
 }
 

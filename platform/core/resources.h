@@ -26,6 +26,9 @@ std::vector<Resource> ParseResFile(const unsigned char* data, size_t size);
 const std::vector<Resource>& MainResources();
 const Resource* FindMainResource(WORD type, WORD id);
 
+// The executable's path, links resolved.
+std::u16string ExecutablePath();
+
 // Reads string `id` from the main module's string tables (blocks of 16).
 bool LoadStringFromTable(UINT id, std::u16string* out);
 

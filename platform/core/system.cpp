@@ -1,21 +1,17 @@
 // System facts: metrics, monitors and work area, help, the last error, the
 // command line, and the common controls' initialisation.
-#include <QGuiApplication>
-#include <QScreen>
-
 #include <commctrl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <thread>
 
+#include "core/driver.h"
 #include "core/state.h"
 #include "core/text.h"
-#include "qt/peer.h"
 #include "winapi_testing.h"
-
-void RegisterBuiltinClasses();
 
 namespace winapi {
 namespace {
@@ -26,23 +22,29 @@ std::vector<winapi_testing::HelpRequest>& Help() {
   return *v;
 }
 
-QList<QScreen*> Screens() {
-  qt::EnsureApplication();
-  return QGuiApplication::screens();
+// A monitor's handle is its place in the driver's list of screens, from 1.
+using Screens = std::vector<ScreenInfo>;
+
+int PrimaryIndex(const Screens& screens) {
+  for (size_t i = 0; i < screens.size(); ++i)
+    if (screens[i].primary) return static_cast<int>(i);
+  return -1;
 }
 
-RECT ToRect(const QRect& r) { return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+HMONITOR MonitorOf(int index) { return reinterpret_cast<HMONITOR>(static_cast<uintptr_t>(index < 0 ? 1 : index + 1)); }
 
-HMONITOR MonitorOf(QScreen* s) {
-  int i = static_cast<int>(Screens().indexOf(s));
-  return reinterpret_cast<HMONITOR>(static_cast<uintptr_t>(i < 0 ? 1 : i + 1));
+bool Contains(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+
+// -1: none.
+int ScreenAt(const Screens& screens, POINT p, DWORD flags) {
+  for (size_t i = 0; i < screens.size(); ++i)
+    if (Contains(screens[i].geometry, p)) return static_cast<int>(i);
+  return flags == MONITOR_DEFAULTTONULL ? -1 : PrimaryIndex(screens);
 }
 
-QScreen* ScreenAt(const QPoint& p, DWORD flags) {
-  for (QScreen* s : Screens())
-    if (s->geometry().contains(p)) return s;
-  if (flags == MONITOR_DEFAULTTONULL) return nullptr;
-  return QGuiApplication::primaryScreen();
+const ScreenInfo* Primary(const Screens& screens) {
+  int i = PrimaryIndex(screens);
+  return i < 0 ? nullptr : &screens[static_cast<size_t>(i)];
 }
 
 }  // namespace
@@ -78,13 +80,11 @@ int WINAPI GetSystemMetrics(int index) {
   switch (index) {
     case SM_CXSCREEN:
     case SM_CYSCREEN: {
-      QScreen* s = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen() : nullptr;
-      if (!s) {
-        Screens();
-        s = QGuiApplication::primaryScreen();
-      }
+      Screens screens = TheDriver().Screens();
+      const ScreenInfo* s = Primary(screens);
       if (!s) return 0;
-      return index == SM_CXSCREEN ? s->geometry().width() : s->geometry().height();
+      const RECT& g = s->geometry;
+      return index == SM_CXSCREEN ? g.right - g.left : g.bottom - g.top;
     }
     case SM_CXICON:
     case SM_CYICON:
@@ -112,7 +112,7 @@ int WINAPI GetSystemMetrics(int index) {
     case SM_CYHSCROLL:
       return 17;
     case SM_CMONITORS:
-      return static_cast<int>(Screens().size());
+      return static_cast<int>(TheDriver().Screens().size());
     default:
       return 0;
   }
@@ -123,9 +123,9 @@ BOOL WINAPI SystemParametersInfoW(UINT action, UINT, PVOID param, UINT) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  Screens();
-  QScreen* s = QGuiApplication::primaryScreen();
-  *static_cast<RECT*>(param) = s ? ToRect(s->availableGeometry()) : RECT{0, 0, 0, 0};
+  Screens screens = TheDriver().Screens();
+  const ScreenInfo* s = Primary(screens);
+  *static_cast<RECT*>(param) = s ? s->workArea : RECT{0, 0, 0, 0};
   return TRUE;
 }
 
@@ -134,38 +134,45 @@ BOOL WINAPI SystemParametersInfoA(UINT action, UINT ui, PVOID param, UINT wini) 
 }
 
 HMONITOR WINAPI MonitorFromPoint(POINT p, DWORD flags) {
-  QScreen* s = ScreenAt(QPoint(p.x, p.y), flags);
-  return s ? MonitorOf(s) : nullptr;
+  int i = ScreenAt(TheDriver().Screens(), p, flags);
+  return i < 0 ? nullptr : MonitorOf(i);
 }
 
+// The screen that the rectangle overlaps most, else the one its centre is on.
 HMONITOR WINAPI MonitorFromRect(LPCRECT r, DWORD flags) {
   if (!r) return nullptr;
-  QRect q(r->left, r->top, r->right - r->left, r->bottom - r->top);
-  QScreen* best = nullptr;
+  Screens screens = TheDriver().Screens();
+  int best = -1;
   long long area = 0;
-  for (QScreen* s : Screens()) {
-    QRect i = s->geometry().intersected(q);
-    long long a = static_cast<long long>(i.width()) * i.height();
-    if (i.isValid() && a > area) area = a, best = s;
+  for (size_t i = 0; i < screens.size(); ++i) {
+    const RECT& g = screens[i].geometry;
+    long long w = std::min(g.right, r->right) - std::max(g.left, r->left);
+    long long h = std::min(g.bottom, r->bottom) - std::max(g.top, r->top);
+    if (w > 0 && h > 0 && w * h > area) area = w * h, best = static_cast<int>(i);
   }
-  if (!best) best = ScreenAt(q.center(), flags);
-  return best ? MonitorOf(best) : nullptr;
+  if (best < 0) {
+    // The centre pixel, rounded towards the top left.
+    POINT centre{(r->left + r->right - 1) / 2, (r->top + r->bottom - 1) / 2};
+    best = ScreenAt(screens, centre, flags);
+  }
+  return best < 0 ? nullptr : MonitorOf(best);
 }
 
 HMONITOR WINAPI MonitorFromWindow(HWND h, DWORD flags) {
   RECT r;
-  if (!GetWindowRect(h, &r)) return flags == MONITOR_DEFAULTTONULL ? nullptr : MonitorOf(QGuiApplication::primaryScreen());
+  if (!GetWindowRect(h, &r))
+    return flags == MONITOR_DEFAULTTONULL ? nullptr : MonitorOf(PrimaryIndex(TheDriver().Screens()));
   return MonitorFromRect(&r, flags);
 }
 
 BOOL WINAPI GetMonitorInfoW(HMONITOR m, LPMONITORINFO info) {
-  auto screens = Screens();
-  auto i = static_cast<qsizetype>(reinterpret_cast<uintptr_t>(m)) - 1;
-  if (!info || i < 0 || i >= screens.size()) return FALSE;
-  QScreen* s = screens[i];
-  info->rcMonitor = ToRect(s->geometry());
-  info->rcWork = ToRect(s->availableGeometry());
-  info->dwFlags = s == QGuiApplication::primaryScreen() ? MONITORINFOF_PRIMARY : 0;
+  Screens screens = TheDriver().Screens();
+  auto i = static_cast<long long>(reinterpret_cast<uintptr_t>(m)) - 1;
+  if (!info || i < 0 || i >= static_cast<long long>(screens.size())) return FALSE;
+  const ScreenInfo& s = screens[static_cast<size_t>(i)];
+  info->rcMonitor = s.geometry;
+  info->rcWork = s.workArea;
+  info->dwFlags = s.primary ? MONITORINFOF_PRIMARY : 0;
   return TRUE;
 }
 
@@ -185,10 +192,10 @@ BOOL WINAPI WinHelpA(HWND h, LPCSTR file, UINT cmd, ULONG_PTR data) {
 
 BOOL WINAPI InitCommonControlsEx(const INITCOMMONCONTROLSEX* icc) {
   if (!icc || icc->dwSize != sizeof(INITCOMMONCONTROLSEX)) return FALSE;
-  RegisterBuiltinClasses();
+  TheDriver();  // its start-up registers the controls
   return TRUE;
 }
 
-void WINAPI InitCommonControls(void) { RegisterBuiltinClasses(); }
+void WINAPI InitCommonControls(void) { TheDriver(); }
 
 }  // extern "C"

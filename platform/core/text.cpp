@@ -80,10 +80,47 @@ int CopyOut(const std::string& s, LPSTR buf, int cch) {
   return n;
 }
 
-static std::u16string Upper(std::u16string s) {
-  for (auto& c : s)
-    if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
+char16_t UpperAscii(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
+
+std::u16string UpperAscii(std::u16string s) {
+  for (auto& c : s) c = UpperAscii(c);
   return s;
+}
+
+bool SameAsciiNoCase(const std::u16string& a, const std::u16string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
+  return true;
+}
+
+std::u16string FromUtf8(const std::string& s) {
+  std::u16string r;
+  for (size_t i = 0; i < s.size();) {
+    auto b = static_cast<unsigned char>(s[i]);
+    int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+    char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+    bool ok = extra >= 0 && i + static_cast<size_t>(extra) < s.size();
+    for (int k = 1; ok && k <= extra; ++k) {
+      auto n = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+      ok = (n & 0xC0) == 0x80;
+      c = (c << 6) | (n & 0x3F);
+    }
+    if (!ok || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+      r.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    i += static_cast<size_t>(extra) + 1;
+    if (c >= 0x10000) {
+      c -= 0x10000;
+      r.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
+      r.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+    } else {
+      r.push_back(static_cast<char16_t>(c));
+    }
+  }
+  return r;
 }
 
 ResName ResName::From(LPCWSTR p) {
@@ -97,7 +134,7 @@ ResName ResName::From(LPCWSTR p) {
     for (const char16_t* q = p + 1; *q >= u'0' && *q <= u'9'; ++q) v = v * 10 + (*q - u'0');
     r.id = static_cast<WORD>(v);
   } else {
-    r.name = Upper(p);
+    r.name = UpperAscii(p);
   }
   return r;
 }

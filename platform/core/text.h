@@ -14,6 +14,11 @@ std::u16string ToWide(const char* s, size_t n);
 std::string ToAnsi(const char16_t* s);
 std::string ToAnsi(const std::u16string& s);
 size_t WideLength(const char16_t* s);
+// Names that Windows compares without case (classes, resources, modules).
+char16_t UpperAscii(char16_t c);
+std::u16string UpperAscii(std::u16string s);
+bool SameAsciiNoCase(const std::u16string& a, const std::u16string& b);
+std::u16string FromUtf8(const std::string& s);  // file names; U+FFFD for a malformed byte
 
 // Copies text into a caller's buffer of cch units, always terminated;
 // returns the units copied without the terminator.

@@ -4,7 +4,7 @@
 
 #include "core/state.h"
 #include "core/text.h"
-#include "qt/peer.h"
+#include "core/driver.h"
 
 using namespace winapi;
 
@@ -33,11 +33,11 @@ BOOL WINAPI EnableWindow(HWND h, BOOL enable) {
   BOOL wasDisabled = (w->style & WS_DISABLED) != 0;
   if (enable && wasDisabled) {
     w->style &= ~WS_DISABLED;
-    qt::SyncEnabled(w);
+    TheDriver().SyncEnabled(w);
     SendW(w, WM_ENABLE, TRUE, 0);
   } else if (!enable && !wasDisabled) {
     w->style |= WS_DISABLED;
-    qt::SyncEnabled(w);
+    TheDriver().SyncEnabled(w);
     DropFocusFrom(w);
     if ((w = FromHandle(h))) SendW(w, WM_ENABLE, FALSE, 0);
   }
@@ -63,7 +63,7 @@ BOOL WINAPI ShowWindow(HWND h, int cmd) {
       w->style |= WS_VISIBLE;
     else
       w->style &= ~WS_VISIBLE;
-    qt::SyncVisible(w);
+    TheDriver().SyncVisible(w);
     if (!show) {
       DropFocusFrom(w);
       if (!w->parent && S().active == h) {
@@ -80,7 +80,7 @@ BOOL WINAPI ShowWindow(HWND h, int cmd) {
     if (S().active != h)
       SetActiveWindow(h);
     else
-      qt::RequestActivation(w);
+      TheDriver().RequestActivation(w);
   }
   return wasVisible;
 }

@@ -6,7 +6,7 @@
 
 #include "core/state.h"
 #include "core/text.h"
-#include "qt/peer.h"
+#include "core/driver.h"
 
 namespace winapi {
 
@@ -92,7 +92,7 @@ LRESULT SendW(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
 void CollectGraveyard() {
   State& s = S();
   if (s.procDepth > 0) return;
-  qt::DeleteReleasedWidgets();
+  TheDriver().DeleteReleasedPeers();
   for (Window* w : s.graveyard) {
     if (w->freeControl && w->control) w->freeControl(w->control);
     delete w;

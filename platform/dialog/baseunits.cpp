@@ -1,13 +1,19 @@
 // Dialog units: a quarter of the average character width and an eighth of the
 // character height of the dialog's font.
 #include "dialog/dialog.h"
-#include "qt/fonts.h"
+#include "core/driver.h"
 
 using namespace winapi;
 
 namespace winapi {
 
-void DialogBaseUnitsOf(HFONT font, int* cx, int* cy) { qt::FontBaseUnits(font, cx, cy); }
+void DialogBaseUnitsOf(HFONT font, int* cx, int* cy) {
+  SIZE s = TheDriver().BaseUnits(font);
+  *cx = s.cx;
+  *cy = s.cy;
+}
+
+HFONT DefaultDialogFont() { return TheDriver().DialogFont(u"MS Shell Dlg", 8, 0, false); }
 
 }  // namespace winapi
 
@@ -25,7 +31,7 @@ BOOL WINAPI MapDialogRect(HWND dlg, LPRECT r) {
 
 LONG WINAPI GetDialogBaseUnits(void) {
   int cx, cy;
-  qt::FontBaseUnits(qt::CreateDialogFont(u"MS Shell Dlg", 8, 0, false), &cx, &cy);
+  DialogBaseUnitsOf(DefaultDialogFont(), &cx, &cy);
   return MAKELONG(cx, cy);
 }
 

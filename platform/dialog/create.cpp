@@ -1,11 +1,11 @@
 // Creating dialogs from templates, and running them modally.
 #include <cstring>
 
+#include "core/driver.h"
 #include "core/state.h"
 #include "core/text.h"
 #include "dialog/dialog.h"
 #include "dialog/dlgtemplate.h"
-#include "qt/fonts.h"
 
 namespace winapi {
 namespace {
@@ -36,8 +36,8 @@ HWND Create(HINSTANCE inst, const void* tmpl, HWND parent, DLGPROC proc, LPARAM 
     SetLastError(ERROR_DLG_INVALID_TEMPLATE);
     return nullptr;
   }
-  HFONT font = (t->style & DS_SETFONT) ? qt::CreateDialogFont(t->face, t->pointSize, t->weight, t->italic != 0)
-                                       : qt::CreateDialogFont(u"MS Shell Dlg", 8, 0, false);
+  HFONT font = (t->style & DS_SETFONT) ? TheDriver().DialogFont(t->face, t->pointSize, t->weight, t->italic != 0)
+                                       : DefaultDialogFont();
   int bx, by;
   DialogBaseUnitsOf(font, &bx, &by);
 

@@ -21,6 +21,7 @@ struct DialogState {
 
 DialogState* DialogOf(HWND h);
 void DialogBaseUnitsOf(HFONT font, int* cx, int* cy);
+HFONT DefaultDialogFont();  // 8-point "MS Shell Dlg", for templates without DS_SETFONT
 
 // Moves the focus to a control as the dialog manager does: selects an edit's
 // text and moves the default button's emphasis.

@@ -1,8 +1,9 @@
 // MessageBox: a dialog built in memory with the icon, the text and the buttons.
 #include <vector>
 
+#include "core/driver.h"
 #include "core/text.h"
-#include "qt/fonts.h"
+#include "dialog/dialog.h"
 
 namespace {
 
@@ -75,10 +76,11 @@ extern "C" {
 int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   std::u16string body = text ? text : u"";
   std::u16string title = caption ? caption : u"Error";
-  HFONT font = winapi::qt::CreateDialogFont(u"MS Shell Dlg", 8, 0, false);
-  int bx, by, tw, th;
-  winapi::qt::FontBaseUnits(font, &bx, &by);
-  winapi::qt::TextExtent(font, body, &tw, &th);
+  HFONT font = winapi::DefaultDialogFont();
+  int bx, by;
+  winapi::DialogBaseUnitsOf(font, &bx, &by);
+  SIZE extent = winapi::TheDriver().TextExtent(font, body);
+  int tw = extent.cx, th = extent.cy;
   bool hasIcon = (type & MB_ICONMASK) != 0;
   int textX = hasIcon ? 42 : 10;
   int textCx = std::max(40, MulDiv(tw, 4, bx) + 4);

@@ -10,8 +10,6 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-#include <unistd.h>
-
 #include <memory>
 #include <string>
 
@@ -90,10 +88,8 @@ void EnsureApplication() {
   // The program's own name: the window manager and the accessibility bus show it.
   static int argc = 1;
   static std::string name = [] {
-    char path[4096];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    std::string p = n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string("program");
-    return p.substr(p.find_last_of('/') + 1);
+    QString p = QString::fromStdU16String(ExecutablePath());
+    return p.isEmpty() ? std::string("program") : p.section(QLatin1Char('/'), -1).toStdString();
   }();
   static char* argv[] = {name.data(), nullptr};
   QApplication::setDesktopSettingsAware(false);

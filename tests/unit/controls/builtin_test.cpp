@@ -4,13 +4,11 @@
 
 #include "control_fixture.h"
 
-void RegisterBuiltinClasses();
-
 namespace {
 
 TEST(BuiltinClasses, EveryControlClassIsThereUnderItsNameInAnyCase) {
-  RegisterBuiltinClasses();
-  RegisterBuiltinClasses();  // once is enough; again changes nothing
+  InitCommonControls();
+  InitCommonControls();  // once is enough; again changes nothing
   ctltest::Scope s;
   const char16_t* names[][2] = {
       {u"Button", u"BUTTON"},          {u"Edit", u"edit"},
