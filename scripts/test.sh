@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds both builds and runs every test:
-# the Linux build with its tests, the same tests again under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and the Windows cross build with its checks.
+# the Linux build with its tests, the in-process tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer and under the C++ library's
+# debug mode, and the Windows cross build with its checks.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -15,6 +16,10 @@ ctest --test-dir build/linux --output-on-failure -j "$jobs" --timeout 600
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWITH_SANITIZERS=ON
 cmake --build build/asan -j "$jobs"
 ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 900 -L inprocess
+
+cmake -S . -B build/stdlib-debug -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWITH_STDLIB_DEBUG=ON
+cmake --build build/stdlib-debug -j "$jobs"
+ctest --test-dir build/stdlib-debug --output-on-failure -j "$jobs" --timeout 900 -L inprocess
 
 if [ -f cmake/mingw-i686.cmake ]; then
   cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release

@@ -76,12 +76,13 @@ void Remember(Entry& e) {
 }
 
 bool TakeFrom(std::deque<Entry>& d, MSG* out, HWND h, UINT lo, UINT hi, bool remove) {
-  for (auto it = d.begin(); it != d.end(); ++it) {
-    if (!Matches(it->msg, h, lo, hi)) continue;
+  for (auto it = d.begin(); it != d.end();) {
+    if (!Matches(it->msg, h, lo, hi)) {
+      ++it;
+      continue;
+    }
     if (it->msg.hwnd && !FromHandle(it->msg.hwnd)) {  // its window is gone
       it = d.erase(it);
-      if (it == d.end()) break;
-      --it;
       continue;
     }
     Entry e = *it;

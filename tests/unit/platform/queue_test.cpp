@@ -53,4 +53,19 @@ TEST(Queue, MessagesOfDestroyedWindowsAreDropped) {
   EXPECT_FALSE(PeekMessageW(&m, nullptr, WM_USER, WM_USER, PM_REMOVE));
 }
 
+TEST(Queue, DeadEntriesAheadOfALiveOneAreDroppedAndTheLiveOneComes) {
+  HWND gone = test::Recorder::Create();
+  HWND live = test::Recorder::Create();
+  PostMessageW(gone, WM_KEYUP, 'A', 0);
+  PostMessageW(gone, WM_KEYUP, 'B', 0);
+  PostMessageW(live, WM_USER + 7, 0, 0);
+  DestroyWindow(gone);
+  MSG m;
+  ASSERT_TRUE(PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(m.hwnd, live);
+  EXPECT_EQ(m.message, WM_USER + 7u);
+  EXPECT_FALSE(PeekMessageW(&m, nullptr, WM_KEYUP, WM_KEYUP, PM_NOREMOVE));
+  DestroyWindow(live);
+}
+
 }  // namespace
