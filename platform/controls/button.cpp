@@ -59,9 +59,9 @@ class RadioPeer : public QRadioButton {
 };
 
 void ShowCheck(Window* w, UINT check) {
-  if (auto* c = dynamic_cast<QCheckBox*>(w->widget))
+  if (auto* c = dynamic_cast<QCheckBox*>(qt::WidgetOf(w)))
     c->setCheckState(check == BST_CHECKED ? Qt::Checked : check == BST_INDETERMINATE ? Qt::PartiallyChecked : Qt::Unchecked);
-  else if (auto* r = dynamic_cast<QRadioButton*>(w->widget))
+  else if (auto* r = dynamic_cast<QRadioButton*>(qt::WidgetOf(w)))
     r->setChecked(check == BST_CHECKED);
 }
 
@@ -216,14 +216,14 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   Window* w = FromHandle(h);
   if (!w) return 0;
   Kind kind = KindOf(w->style);
-  auto* button = dynamic_cast<QAbstractButton*>(w->widget);
+  auto* button = dynamic_cast<QAbstractButton*>(qt::WidgetOf(w));
   switch (msg) {
     case WM_GETDLGCODE:
       return DlgCode(w->style);
     case WM_SETTEXT:
       w->text = lp ? reinterpret_cast<const char16_t*>(lp) : u"";
       if (button) button->setText(WithoutPrefix(w->text));
-      if (auto* g = dynamic_cast<QGroupBox*>(w->widget)) g->setTitle(WithoutPrefix(w->text));
+      if (auto* g = dynamic_cast<QGroupBox*>(qt::WidgetOf(w))) g->setTitle(WithoutPrefix(w->text));
       return TRUE;
     case WM_GETTEXT:
       return CopyText(w->text, wp, lp);
@@ -248,11 +248,11 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case BM_SETSTYLE:
       // The dialog manager moves the default emphasis with this.
       w->style = (w->style & ~BS_TYPEMASK) | (static_cast<DWORD>(wp) & BS_TYPEMASK);
-      ShowDefault(w, w->widget);
-      if (lp && w->widget) w->widget->update();
+      ShowDefault(w, qt::WidgetOf(w));
+      if (lp && qt::WidgetOf(w)) qt::WidgetOf(w)->update();
       return 0;
     case WM_STYLECHANGED:
-      if (wp == static_cast<WPARAM>(GWL_STYLE)) ShowDefault(w, w->widget);
+      if (wp == static_cast<WPARAM>(GWL_STYLE)) ShowDefault(w, qt::WidgetOf(w));
       return 0;
     case BM_CLICK:
       // As a click of the mouse: the button takes the focus, then acts.

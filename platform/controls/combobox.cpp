@@ -95,7 +95,7 @@ class ComboPeer : public QComboBox {
   bool watching_ = false;
 };
 
-ComboPeer* Peer(Window* w) { return w ? dynamic_cast<ComboPeer*>(w->widget) : nullptr; }
+ComboPeer* Peer(Window* w) { return w ? dynamic_cast<ComboPeer*>(qt::WidgetOf(w)) : nullptr; }
 
 bool Editable(Window* w) { return (w->style & 0x3) != CBS_DROPDOWNLIST; }
 
@@ -189,7 +189,7 @@ void FitHeight(Window* w, ComboPeer* c) {
   int field = c->sizeHint().height();
   if (w->rect.bottom - w->rect.top != field) {
     w->rect.bottom = w->rect.top + field;
-    if (w->widget) qt::SyncGeometry(w);  // a new control's peer follows its rectangle later
+    if (qt::WidgetOf(w)) qt::SyncGeometry(w);  // a new control's peer follows its rectangle later
   }
   int item = std::max(1, c->fontMetrics().height() + 2);
   c->setMaxVisibleItems(std::max(1, (st->droppedHeight - field) / item));

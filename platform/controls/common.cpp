@@ -35,9 +35,9 @@ void PreparePeer(Window* w, QWidget* widget) {
 
 LRESULT SetFont(Window* w, WPARAM wp, LPARAM lp) {
   w->font = reinterpret_cast<HFONT>(wp);
-  if (w->widget) {
-    w->widget->setFont(qt::FontOf(w->font));
-    if (lp) w->widget->update();
+  if (qt::WidgetOf(w)) {
+    qt::WidgetOf(w)->setFont(qt::FontOf(w->font));
+    if (lp) qt::WidgetOf(w)->update();
   }
   return 0;
 }

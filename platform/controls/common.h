@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/window.h"
+#include "qt/peer.h"
 
 class QWidget;
 
@@ -31,7 +32,7 @@ void AttachState(Window* w, T* state) {
 template <class T>
 T* PeerOf(HWND h) {
   Window* w = FromHandle(h);
-  return w ? dynamic_cast<T*>(w->widget) : nullptr;
+  return dynamic_cast<T*>(qt::WidgetOf(w));
 }
 
 inline QString ToQt(const std::u16string& s) {

@@ -113,7 +113,7 @@ class DatePeer : public QDateTimeEdit {
   QWidget* watched_ = nullptr;
 };
 
-DatePeer* Peer(Window* w) { return w ? dynamic_cast<DatePeer*>(w->widget) : nullptr; }
+DatePeer* Peer(Window* w) { return w ? dynamic_cast<DatePeer*>(qt::WidgetOf(w)) : nullptr; }
 
 QWidget* CreateDateTime(Window* w, QWidget* parentWidget) {
   auto* st = new DateState;

@@ -32,8 +32,8 @@ bool IsMulti(const Window* w) { return (w->style & ES_MULTILINE) != 0; }
 // ---- text and positions, the Windows way ----
 
 std::u16string TextOf(Window* w) {
-  if (auto* line = dynamic_cast<QLineEdit*>(w->widget)) return FromQt(line->text());
-  auto* multi = dynamic_cast<QPlainTextEdit*>(w->widget);
+  if (auto* line = dynamic_cast<QLineEdit*>(qt::WidgetOf(w))) return FromQt(line->text());
+  auto* multi = dynamic_cast<QPlainTextEdit*>(qt::WidgetOf(w));
   if (!multi) return w->text;
   std::u16string s;
   for (QTextBlock b = multi->document()->begin(); b.isValid(); b = b.next()) {
@@ -87,14 +87,14 @@ int ToDocumentPos(QPlainTextEdit* e, int pos) {
 
 void GetSel(Window* w, int* start, int* end) {
   *start = *end = 0;
-  if (auto* line = dynamic_cast<QLineEdit*>(w->widget)) {
+  if (auto* line = dynamic_cast<QLineEdit*>(qt::WidgetOf(w))) {
     if (line->hasSelectedText()) {
       *start = line->selectionStart();
       *end = line->selectionEnd();
     } else {
       *start = *end = line->cursorPosition();
     }
-  } else if (auto* multi = dynamic_cast<QPlainTextEdit*>(w->widget)) {
+  } else if (auto* multi = dynamic_cast<QPlainTextEdit*>(qt::WidgetOf(w))) {
     QTextCursor c = multi->textCursor();
     *start = ToWindowsPos(multi, c.selectionStart());
     *end = ToWindowsPos(multi, c.selectionEnd());
@@ -105,9 +105,9 @@ void GetSel(Window* w, int* start, int* end) {
 void SetSel(Window* w, int anchor, int caret) {
   int len = static_cast<int>(TextOf(w).size());
   if (anchor == -1) {
-    if (auto* line = dynamic_cast<QLineEdit*>(w->widget)) {
+    if (auto* line = dynamic_cast<QLineEdit*>(qt::WidgetOf(w))) {
       line->deselect();
-    } else if (auto* multi = dynamic_cast<QPlainTextEdit*>(w->widget)) {
+    } else if (auto* multi = dynamic_cast<QPlainTextEdit*>(qt::WidgetOf(w))) {
       QTextCursor c = multi->textCursor();
       c.clearSelection();
       multi->setTextCursor(c);
@@ -116,12 +116,12 @@ void SetSel(Window* w, int anchor, int caret) {
   }
   if (caret < 0 || caret > len) caret = len;
   anchor = std::clamp(anchor, 0, len);
-  if (auto* line = dynamic_cast<QLineEdit*>(w->widget)) {
+  if (auto* line = dynamic_cast<QLineEdit*>(qt::WidgetOf(w))) {
     if (anchor == caret)
       line->setCursorPosition(caret);
     else
       line->setSelection(anchor, caret - anchor);
-  } else if (auto* multi = dynamic_cast<QPlainTextEdit*>(w->widget)) {
+  } else if (auto* multi = dynamic_cast<QPlainTextEdit*>(qt::WidgetOf(w))) {
     QTextCursor c = multi->textCursor();
     c.setPosition(ToDocumentPos(multi, anchor));
     c.setPosition(ToDocumentPos(multi, caret), QTextCursor::KeepAnchor);
@@ -132,10 +132,10 @@ void SetSel(Window* w, int anchor, int caret) {
 void SetText(Window* w, const std::u16string& text) {
   auto* st = StateOf<EditState>(w);
   st->quiet = true;
-  if (auto* line = dynamic_cast<QLineEdit*>(w->widget)) {
+  if (auto* line = dynamic_cast<QLineEdit*>(qt::WidgetOf(w))) {
     line->setText(ToQt(text));
     line->setCursorPosition(0);  // a new text starts with the caret in front of it
-  } else if (auto* multi = dynamic_cast<QPlainTextEdit*>(w->widget))
+  } else if (auto* multi = dynamic_cast<QPlainTextEdit*>(qt::WidgetOf(w)))
     multi->setPlainText(ToDocument(text));
   st->quiet = false;
   w->text = text;
@@ -154,9 +154,9 @@ void ReplaceSel(Window* w, std::u16string text) {
     text.resize(static_cast<size_t>(std::max(0, room)));
     MessageBeep(0);
   }
-  if (auto* line = dynamic_cast<QLineEdit*>(w->widget)) {
+  if (auto* line = dynamic_cast<QLineEdit*>(qt::WidgetOf(w))) {
     line->insert(ToQt(text));
-  } else if (auto* multi = dynamic_cast<QPlainTextEdit*>(w->widget)) {
+  } else if (auto* multi = dynamic_cast<QPlainTextEdit*>(qt::WidgetOf(w))) {
     QTextCursor c = multi->textCursor();
     c.insertText(ToDocument(text));
     multi->setTextCursor(c);
@@ -288,11 +288,11 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         w->style |= ES_READONLY;
       else
         w->style &= ~ES_READONLY;
-      if (auto* line = dynamic_cast<QLineEdit*>(w->widget)) line->setReadOnly(wp != 0);
-      if (auto* multi = dynamic_cast<QPlainTextEdit*>(w->widget)) multi->setReadOnly(wp != 0);
+      if (auto* line = dynamic_cast<QLineEdit*>(qt::WidgetOf(w))) line->setReadOnly(wp != 0);
+      if (auto* multi = dynamic_cast<QPlainTextEdit*>(qt::WidgetOf(w))) multi->setReadOnly(wp != 0);
       return TRUE;
     case EM_GETLINECOUNT:
-      if (auto* multi = dynamic_cast<QPlainTextEdit*>(w->widget)) return DisplayLineCount(multi);
+      if (auto* multi = dynamic_cast<QPlainTextEdit*>(qt::WidgetOf(w))) return DisplayLineCount(multi);
       return 1;
     case WM_SETFOCUS:
       NotifyParent(w, EN_SETFOCUS);

@@ -78,7 +78,7 @@ LRESULT SetRange(Window* w, int low, int high) {
   st->low = low;
   st->high = high;
   st->pos = Clamp(st, st->pos);
-  Show(w, dynamic_cast<QProgressBar*>(w->widget));
+  Show(w, dynamic_cast<QProgressBar*>(qt::WidgetOf(w)));
   return old;
 }
 
@@ -86,7 +86,7 @@ LRESULT SetPos(Window* w, long long pos) {
   auto* st = StateOf<ProgressState>(w);
   int old = st->pos;
   st->pos = Clamp(st, pos);
-  Show(w, dynamic_cast<QProgressBar*>(w->widget));
+  Show(w, dynamic_cast<QProgressBar*>(qt::WidgetOf(w)));
   return old;
 }
 

@@ -30,7 +30,7 @@ void ShowText(Window* w, QLabel* label) {
 }
 
 void ShowIcon(Window* w) {
-  auto* label = dynamic_cast<QLabel*>(w->widget);
+  auto* label = dynamic_cast<QLabel*>(qt::WidgetOf(w));
   HICON icon = StateOf<StaticState>(w)->icon;
   if (!label) return;
   if (!icon) {
@@ -103,7 +103,7 @@ LRESULT CALLBACK StaticProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return (w->style & kNotify) ? HTCLIENT : HTTRANSPARENT;
     case WM_SETTEXT:
       w->text = lp ? reinterpret_cast<const char16_t*>(lp) : u"";
-      ShowText(w, dynamic_cast<QLabel*>(w->widget));
+      ShowText(w, dynamic_cast<QLabel*>(qt::WidgetOf(w)));
       return TRUE;
     case WM_GETTEXT:
       return CopyText(w->text, wp, lp);

@@ -92,7 +92,7 @@ class TreePeer : public QTreeWidget {
   HWND hwnd_;
 };
 
-TreePeer* Peer(Window* w) { return w ? dynamic_cast<TreePeer*>(w->widget) : nullptr; }
+TreePeer* Peer(Window* w) { return w ? dynamic_cast<TreePeer*>(qt::WidgetOf(w)) : nullptr; }
 
 HTREEITEM HandleOf(const QTreeWidgetItem* item) {
   return item ? reinterpret_cast<HTREEITEM>(item->data(0, kHandleRole).value<quintptr>()) : nullptr;

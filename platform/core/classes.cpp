@@ -40,13 +40,12 @@ WindowClass* FindClassAtom(ATOM atom) {
   return nullptr;
 }
 
-WindowClass* RegisterSystemClass(const char16_t* name, WNDPROC proc, int wndExtra, WidgetFactory factory) {
+WindowClass* RegisterPlatformClass(const char16_t* name, WNDPROC proc, int wndExtra) {
   if (WindowClass* existing = FindClass(name, nullptr)) return existing;
   auto c = std::make_unique<WindowClass>();
   c->name = name;
   c->proc = proc;
   c->wndExtra = wndExtra;
-  c->widgetFactory = factory;
   c->system = true;
   c->style = CS_GLOBALCLASS;
   c->atom = PredefinedAtom(c->name);

@@ -7,15 +7,9 @@
 #include <string>
 #include <vector>
 
-class QWidget;
-
 namespace winapi {
 
-struct Window;
-
-// What a window class contributes besides its procedure: the Qt widget that
-// stands for its windows (null: the platform's generic widget).
-using WidgetFactory = QWidget* (*)(Window* w, QWidget* parentWidget);
+struct Peer;  // the window's stand-in on the window system (core/driver.h)
 
 struct WindowClass {
   std::u16string name;  // as registered; lookups ignore case
@@ -30,7 +24,6 @@ struct WindowClass {
   HICON iconSmall = nullptr;
   HCURSOR cursor = nullptr;
   HBRUSH background = nullptr;
-  WidgetFactory widgetFactory = nullptr;
   bool system = false;  // registered by the platform, not removable
 };
 
@@ -58,7 +51,7 @@ struct Window {
   bool dialogEnded = false; // EndDialog called
   INT_PTR dialogResult = 0;
   HWND savedFocus = nullptr;  // a dialog's control that had the focus when it was deactivated
-  QWidget* widget = nullptr;  // the Qt peer
+  Peer* peer = nullptr;       // made and used by the driver
   void* control = nullptr;    // the control class's own state
   void (*freeControl)(void*) = nullptr;
 };
@@ -70,7 +63,7 @@ Window* FromHandleOrSetError(HWND h);
 WindowClass* FindClass(const std::u16string& name, HINSTANCE instance);
 WindowClass* FindClassAtom(ATOM atom);
 // Registers a class of the platform's own (the controls, the dialog class).
-WindowClass* RegisterSystemClass(const char16_t* name, WNDPROC proc, int wndExtra, WidgetFactory factory);
+WindowClass* RegisterPlatformClass(const char16_t* name, WNDPROC proc, int wndExtra);
 
 // Non-client metrics from the styles, as AdjustWindowRectEx computes them.
 RECT NonClientInsets(DWORD style, DWORD exStyle);

@@ -187,6 +187,6 @@ BOOL WINAPI EndDialog(HWND h, INT_PTR result) {
 
 namespace winapi {
 
-void RegisterDialogClass() { RegisterSystemClass(u"#32770", DefDlgProcW, DLGWINDOWEXTRA, nullptr); }
+void RegisterDialogClass() { RegisterPlatformClass(u"#32770", DefDlgProcW, DLGWINDOWEXTRA); }
 
 }  // namespace winapi

@@ -50,7 +50,7 @@ QString ControlIdAt(const QString& path) {
   QAccessibleInterface* iface = ok ? QAccessible::accessibleInterface(id) : nullptr;
   auto* widget = iface ? qobject_cast<QWidget*>(iface->object()) : nullptr;
   Window* w = widget ? WindowOfWidget(widget) : nullptr;
-  if (!w || w->widget != widget || !w->parent || QAccessible::queryAccessibleInterface(widget) != iface)
+  if (!w || WidgetOf(w) != widget || !w->parent || QAccessible::queryAccessibleInterface(widget) != iface)
     return QString();
   return QString::number(static_cast<int>(w->id));
 }
@@ -125,7 +125,7 @@ class TopLevelInterface : public QAccessibleWidget {
 
   QAccessible::Role role() const override {
     Window* w = WindowOfWidget(widget());
-    if (w && w->widget == widget() && !w->parent && DialogOf(w->handle)) return QAccessible::Dialog;
+    if (w && WidgetOf(w) == widget() && !w->parent && DialogOf(w->handle)) return QAccessible::Dialog;
     return QAccessibleWidget::role();
   }
 };

@@ -17,6 +17,11 @@
 namespace winapi::qt {
 namespace {
 
+std::map<const WindowClass*, WidgetFactory>& Factories() {
+  static auto* m = new std::map<const WindowClass*, WidgetFactory>;
+  return *m;
+}
+
 RECT ToRect(const QRect& r) { return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
 class QtDriver : public Driver {
@@ -25,8 +30,9 @@ class QtDriver : public Driver {
 
   void CreatePeer(Window* w) override {
     EnsureApplication();
-    QWidget* parentWidget = w->parent ? w->parent->widget : nullptr;
-    QWidget* widget = w->cls->widgetFactory ? w->cls->widgetFactory(w, parentWidget) : nullptr;
+    QWidget* parentWidget = WidgetOf(w->parent);
+    WidgetFactory factory = FactoryOf(w->cls);
+    QWidget* widget = factory ? factory(w, parentWidget) : nullptr;
     if (!widget) widget = CreateGenericWidget(w, parentWidget);
     AttachWidget(w, widget);
     qt::SyncGeometry(w);
@@ -93,7 +99,20 @@ class QtDriver : public Driver {
 };
 
 }  // namespace
+
+WidgetFactory FactoryOf(const WindowClass* cls) {
+  auto it = Factories().find(cls);
+  return it == Factories().end() ? nullptr : it->second;
+}
+
 }  // namespace winapi::qt
+
+winapi::WindowClass* winapi::RegisterSystemClass(const char16_t* name, WNDPROC proc, int wndExtra,
+                                                 WidgetFactory factory) {
+  WindowClass* c = RegisterPlatformClass(name, proc, wndExtra);
+  if (factory) qt::Factories()[c] = factory;
+  return c;
+}
 
 winapi::Driver* winapi::LinkedDriver() {
   static auto* d = new qt::QtDriver;

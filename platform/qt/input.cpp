@@ -60,8 +60,9 @@ UINT MouseMessage(QEvent::Type t, Qt::MouseButton b) {
 }
 
 QWidget* FocusTarget(Window* w) {
-  if (!w->widget) return nullptr;
-  QWidget* t = w->widget->focusProxy() ? w->widget->focusProxy() : w->widget;
+  QWidget* widget = WidgetOf(w);
+  if (!widget) return nullptr;
+  QWidget* t = widget->focusProxy() ? widget->focusProxy() : widget;
   return t;
 }
 
@@ -159,7 +160,7 @@ void WithoutFilter(void (*deliver)(void*), void* ctx) {
 }
 
 bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
-  if (!w || !w->widget) return false;
+  if (!w || !WidgetOf(w)) return false;
   HWND h = w->handle;
   QEvent* ev = CurrentInputEvent(h, msg);
   bool keyDown = msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN;
@@ -186,7 +187,7 @@ bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
       auto* rw = qobject_cast<QWidget*>(it->second.data());
       if (rw && WindowOfWidget(rw) == w) receiver = rw;
     }
-    if (!receiver) receiver = (keyDown || keyUp || charMsg) ? FocusTarget(w) : w->widget;
+    if (!receiver) receiver = (keyDown || keyUp || charMsg) ? FocusTarget(w) : WidgetOf(w);
     if (!receiver) return false;
     if (ev->type() == QEvent::MouseButtonPress || ev->type() == QEvent::MouseButtonRelease ||
         ev->type() == QEvent::MouseButtonDblClick || ev->type() == QEvent::MouseMove) {
@@ -227,9 +228,10 @@ bool DefaultInput(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
   }
   if (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) {
     QPoint pos(GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
-    QWidget* target = w->widget->childAt(pos) ? w->widget->childAt(pos) : w->widget;
-    QPoint local = target->mapFrom(w->widget, pos);
-    QPoint global = w->widget->mapToGlobal(pos);
+    QWidget* widget = WidgetOf(w);
+    QWidget* target = widget->childAt(pos) ? widget->childAt(pos) : widget;
+    QPoint local = target->mapFrom(widget, pos);
+    QPoint global = widget->mapToGlobal(pos);
     QEvent::Type type = QEvent::MouseMove;
     Qt::MouseButton button = Qt::NoButton;
     switch (msg) {

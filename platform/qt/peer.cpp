@@ -108,8 +108,10 @@ QWidget* CreateGenericWidget(Window* w, QWidget* parentWidget) {
   return new GenericWidget(w->handle, nullptr, Qt::Window);
 }
 
+QWidget* WidgetOf(const Window* w) { return w ? static_cast<QWidget*>(static_cast<void*>(w->peer)) : nullptr; }
+
 void AttachWidget(Window* w, QWidget* widget) {
-  w->widget = widget;
+  w->peer = static_cast<Peer*>(static_cast<void*>(widget));
   widget->setProperty(kHwndProperty, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(w->handle)));
   widget->setAttribute(Qt::WA_DeleteOnClose, false);
   if (w->parent) {
@@ -129,48 +131,52 @@ Window* WindowOfWidget(const QWidget* widget) {
 }
 
 void SyncGeometry(Window* w) {
-  if (!w->widget) return;
+  QWidget* widget = WidgetOf(w);
+  if (!widget) return;
   if (w->parent) {
-    w->widget->setGeometry(w->rect.left, w->rect.top, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
+    widget->setGeometry(w->rect.left, w->rect.top, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
     return;
   }
   RECT c = ClientRectInWindow(w);
   QRect r(w->rect.left + c.left, w->rect.top + c.top, c.right - c.left, c.bottom - c.top);
-  if (!(w->style & WS_THICKFRAME)) w->widget->setFixedSize(r.size());
-  w->widget->setGeometry(r);
+  if (!(w->style & WS_THICKFRAME)) widget->setFixedSize(r.size());
+  widget->setGeometry(r);
 }
 
 void SyncVisible(Window* w) {
-  if (!w->widget) return;
+  QWidget* widget = WidgetOf(w);
+  if (!widget) return;
   bool show = (w->style & WS_VISIBLE) != 0;
   if (show && !w->parent) PrepareMapping(w);
-  w->widget->setVisible(show);
+  widget->setVisible(show);
   if (show && !w->parent && S().active == w->handle) RequestActivation(w);
 }
 
 void SyncEnabled(Window* w) {
-  if (w->widget) w->widget->setEnabled(!(w->style & WS_DISABLED));
+  if (QWidget* widget = WidgetOf(w)) widget->setEnabled(!(w->style & WS_DISABLED));
 }
 
 void SyncTitle(Window* w) {
-  if (w->widget && !w->parent) w->widget->setWindowTitle(QString::fromUtf16(w->text.c_str()));
+  QWidget* widget = WidgetOf(w);
+  if (widget && !w->parent) widget->setWindowTitle(QString::fromUtf16(w->text.c_str()));
 }
 
 void SyncZOrder(Window* w) {
-  if (!w->widget || !w->parent) return;
+  if (!WidgetOf(w) || !w->parent) return;
   // Qt stacks later siblings on top: raise from the bottom of our order up.
   auto& kids = w->parent->children;
   for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-    if ((*it)->widget) (*it)->widget->raise();
+    if (QWidget* sibling = WidgetOf(*it)) sibling->raise();
 }
 
 void SyncIcons(Window* w) {
-  if (!w->widget || w->parent) return;
-  w->widget->setWindowIcon(CombinedIcon(w->iconBig, w->iconSmall));
+  QWidget* widget = WidgetOf(w);
+  if (widget && !w->parent) widget->setWindowIcon(CombinedIcon(w->iconBig, w->iconSmall));
 }
 
 void SyncHints(Window* w) {
-  if (!w->widget || w->parent) return;
+  QWidget* widget = WidgetOf(w);
+  if (!widget || w->parent) return;
   Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint;
   if ((w->style & WS_CAPTION) == WS_CAPTION) f |= Qt::WindowTitleHint;
   if (w->exStyle & WS_EX_TOOLWINDOW) {
@@ -182,10 +188,10 @@ void SyncHints(Window* w) {
   }
   if (!(w->style & WS_CAPTION) && !(w->style & WS_BORDER)) f |= Qt::FramelessWindowHint;
   if (w->exStyle & WS_EX_TOPMOST) f |= Qt::WindowStaysOnTopHint;
-  bool visible = w->widget->isVisible();
-  if (w->widget->windowFlags() != f) {
-    w->widget->setWindowFlags(f);
-    if (visible) w->widget->show();
+  bool visible = widget->isVisible();
+  if (widget->windowFlags() != f) {
+    widget->setWindowFlags(f);
+    if (visible) widget->show();
   }
 }
 
@@ -196,11 +202,12 @@ bool reflecting = false;
 }  // namespace
 
 void RequestActivation(Window* w) {
-  if (reflecting || !w->widget || w->parent || !w->widget->isVisible()) return;
+  QWidget* widget = WidgetOf(w);
+  if (reflecting || !widget || w->parent || !widget->isVisible()) return;
   pendingActivation = w->handle;
   pendingSince.start();
-  w->widget->raise();
-  w->widget->activateWindow();
+  widget->raise();
+  widget->activateWindow();
 }
 
 void ReflectActivation(Window* top) {
@@ -216,8 +223,9 @@ void ReflectActivation(Window* top) {
 }
 
 void FocusWidget(Window* w) {
-  if (!w->widget) return;
-  QWidget* target = w->widget->focusProxy() ? w->widget->focusProxy() : w->widget;
+  QWidget* widget = WidgetOf(w);
+  if (!widget) return;
+  QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
   struct Ctx {
     QWidget* t;
   } c{target};
@@ -225,12 +233,12 @@ void FocusWidget(Window* w) {
 }
 
 void Repaint(Window* w) {
-  if (w->widget) w->widget->update();
+  if (QWidget* widget = WidgetOf(w)) widget->update();
 }
 
 void ReleaseWidget(Window* w) {
-  QWidget* widget = w->widget;
-  w->widget = nullptr;
+  QWidget* widget = WidgetOf(w);
+  w->peer = nullptr;
   if (!widget) return;
   widget->setProperty(kHwndProperty, QVariant());
   widget->hide();

@@ -6,7 +6,19 @@
 class QWidget;
 class QFont;
 
+namespace winapi {
+
+// What a class of the driver's own contributes besides its procedure: the
+// widget that stands for its windows (null: the generic widget).
+using WidgetFactory = QWidget* (*)(Window* w, QWidget* parentWidget);
+WindowClass* RegisterSystemClass(const char16_t* name, WNDPROC proc, int wndExtra, WidgetFactory factory);
+
+}  // namespace winapi
+
 namespace winapi::qt {
+
+QWidget* WidgetOf(const Window* w);  // the window's peer (null for none)
+WidgetFactory FactoryOf(const WindowClass* cls);
 
 void EnsureApplication();
 QWidget* CreateGenericWidget(Window* w, QWidget* parentWidget);

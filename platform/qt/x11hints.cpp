@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "qt/peer.h"
+
 namespace winapi::qt {
 namespace {
 
@@ -23,12 +25,12 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
 }  // namespace
 
 void PrepareMapping(Window* w) {
-  QWidget* widget = w->widget;
+  QWidget* widget = WidgetOf(w);
   if (!widget || w->parent) return;
   widget->winId();
-  if (w->owner && w->owner->widget) {
-    w->owner->widget->winId();
-    widget->windowHandle()->setTransientParent(w->owner->widget->windowHandle());
+  if (QWidget* owner = WidgetOf(w->owner)) {
+    owner->winId();
+    widget->windowHandle()->setTransientParent(owner->windowHandle());
   }
   if (!(w->exStyle & WS_EX_TOOLWINDOW) || widget->isVisible()) return;
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return;  // no X server: nothing to tell
