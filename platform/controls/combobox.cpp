@@ -139,9 +139,17 @@ LRESULT Add(Window* w, const char16_t* text) {
   ComboPeer* c = Peer(w);
   int at = c->count();
   if (w->style & CBS_SORT) {
+    // After the last item that is not greater: equal texts keep their order of arrival.
     QString item = ToQt(text);
-    at = 0;
-    while (at < c->count() && Compare(c->itemText(at), item) <= 0) ++at;
+    int lo = 0, hi = c->count();
+    while (lo < hi) {
+      int mid = lo + (hi - lo) / 2;
+      if (Compare(c->itemText(mid), item) <= 0)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    at = lo;
   }
   return Insert(w, at, text);
 }
