@@ -28,15 +28,26 @@ int Clamp(const ProgressState* st, long long v) {
   return static_cast<int>(std::clamp<long long>(v, st->low, st->high));
 }
 
+bool IsClassicStyle(const QStyle* s) { return s->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0; }
+
+// The themed bar of Windows fills in green; the classic one in the
+// selection colour, as the classic style draws it already.
+const QColor kThemedFill(0x06, 0xB0, 0x25);
+
 // The classic style draws a bar in blocks; PBS_SMOOTH asks for one even fill.
 // Themed styles draw their own way, smooth already.
 class ProgressPeer : public QProgressBar {
  public:
-  ProgressPeer(bool smooth, QWidget* parent) : QProgressBar(parent), smooth_(smooth) {}
+  ProgressPeer(bool smooth, QWidget* parent) : QProgressBar(parent), smooth_(smooth) {
+    if (IsClassicStyle(style())) return;
+    QPalette p = palette();
+    p.setColor(QPalette::Highlight, kThemedFill);
+    setPalette(p);
+  }
 
  protected:
   void paintEvent(QPaintEvent* e) override {
-    if (!smooth_ || style()->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0) {
+    if (!smooth_ || !IsClassicStyle(style())) {
       QProgressBar::paintEvent(e);
       return;
     }

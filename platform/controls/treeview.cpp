@@ -1,7 +1,10 @@
 // "SysTreeView32" on QTreeWidget. Items are known to programs by HTREEITEM
-// handles that stay valid as long as the item and are never reused. Lines and
-// +/- buttons are drawn here, after TVS_HASLINES, TVS_HASBUTTONS and
-// TVS_LINESATROOT as the window's style holds them at the time.
+// handles that stay valid as long as the item and are never reused. Rows are
+// drawn here, not by Qt: lines and +/- buttons after TVS_HASLINES,
+// TVS_HASBUTTONS and TVS_LINESATROOT as the window's style holds them at the
+// time, and the selection behind the item's text only, shown while the tree
+// has the focus (or always with TVS_SHOWSELALWAYS).
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTreeWidget>
@@ -22,11 +25,16 @@ constexpr int kParamRole = Qt::UserRole + 1;
 constexpr int kChildrenRole = Qt::UserRole + 2;      // cChildren as a program set it
 constexpr int kExpandedOnceRole = Qt::UserRole + 3;  // TVIS_EXPANDEDONCE
 constexpr WPARAM kPreviousVisible = 0x0007;          // TVGN_PREVIOUSVISIBLE
+constexpr int kLabelMargin = 2;                      // between an item's text and its highlight's edges
 
 uintptr_t nextItemHandle = 1;  // one sequence for every tree of the process
 
 struct TreeState {
   std::unordered_map<uintptr_t, QTreeWidgetItem*> items;
+  // The last press of the left button, to tell a double click.
+  int presses = 0;  // 1 after a single press, 2 after the press that made a double click
+  LONG pressTime = 0;
+  QPoint pressPoint;
 };
 
 bool RootDecorated(DWORD style) {
@@ -42,7 +50,42 @@ class TreePeer : public QTreeWidget {
  public:
   TreePeer(HWND h, QWidget* parent) : QTreeWidget(parent), hwnd_(h) {}
 
+  // Where an item's text is drawn and highlighted, in viewport coordinates.
+  QRect LabelRect(QTreeWidgetItem* item) const {
+    QRect cell = visualItemRect(item);
+    if (cell.isEmpty()) return cell;
+    return QRect(cell.left(), cell.top(), fontMetrics().horizontalAdvance(item->text(0)) + 2 * kLabelMargin,
+                 cell.height());
+  }
+
  protected:
+  void drawRow(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QTreeWidgetItem* item = itemFromIndex(index);
+    QRect label = item ? LabelRect(item) : QRect();
+    if (label.isEmpty()) return;
+    int left = header()->sectionViewportPosition(0);
+    drawBranches(p, QRect(left, option.rect.top(), label.left() - left, option.rect.height()), index);
+    DrawLabel(p, item, label);
+  }
+
+  void DrawLabel(QPainter* p, QTreeWidgetItem* item, const QRect& label) const {
+    Window* w = FromHandle(hwnd_);
+    bool focused = GetFocus() == hwnd_;
+    bool selected = item->isSelected() && w && (focused || (w->style & TVS_SHOWSELALWAYS));
+    QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    QPalette::ColorRole text = QPalette::Text;
+    if (selected && focused) {
+      p->fillRect(label, palette().brush(group, QPalette::Highlight));
+      text = QPalette::HighlightedText;
+    } else if (selected) {
+      p->fillRect(label, palette().brush(group, QPalette::Button));  // kept, but not active
+    }
+    p->setPen(palette().color(group, text));
+    p->setFont(font());
+    p->drawText(label.adjusted(kLabelMargin, 0, -kLabelMargin, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                item->text(0));
+  }
+
   void drawBranches(QPainter* p, const QRect& rect, const QModelIndex& index) const override {
     Window* w = FromHandle(hwnd_);
     QTreeWidgetItem* item = itemFromIndex(index);
@@ -322,7 +365,7 @@ LRESULT ItemRect(Window* w, BOOL textOnly, RECT* r) {
   if (!r) return FALSE;
   QTreeWidgetItem* item = ItemOf(w, *reinterpret_cast<HTREEITEM*>(r));
   if (!item) return FALSE;
-  QRect q = t->visualItemRect(item);
+  QRect q = textOnly ? t->LabelRect(item) : t->visualItemRect(item);
   if (q.isEmpty()) return FALSE;
   if (!textOnly) {
     q.setLeft(0);
@@ -331,6 +374,37 @@ LRESULT ItemRect(Window* w, BOOL textOnly, RECT* r) {
   q.translate(t->viewport()->pos());
   *r = RECT{q.left(), q.top(), q.right() + 1, q.bottom() + 1};
   return TRUE;
+}
+
+// A double click toggles the item under the pointer and selects it.
+void DoubleClick(Window* w, QPoint at) {
+  TreePeer* t = Peer(w);
+  QTreeWidgetItem* item = t->itemAt(at - t->viewport()->pos());
+  if (!item) return;
+  t->setCurrentItem(item);
+  if (HasChildren(item)) item->setExpanded(!item->isExpanded());
+}
+
+// Left-button presses. A second press soon after the first, near it, is a
+// double click, as Windows makes it for a class with CS_DBLCLKS; Qt does not
+// deliver one for every double click of the desktop, so the tree tells them
+// apart itself, and a WM_LBUTTONDBLCLK for the same click is not a second one.
+LRESULT LeftPress(HWND h, Window* w, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* st = StateOf<TreeState>(w);
+  LONG now = GetMessageTime();
+  QPoint at(GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+  bool soon = st->presses > 0 && now - st->pressTime <= QApplication::doubleClickInterval() &&
+              (at - st->pressPoint).manhattanLength() <= QApplication::startDragDistance();
+  bool sameDouble = msg == WM_LBUTTONDBLCLK && soon && st->presses == 2;
+  bool second = !sameDouble && (msg == WM_LBUTTONDBLCLK || (soon && st->presses == 1));
+  st->presses = sameDouble ? 0 : second ? 2 : 1;
+  st->pressTime = now;
+  st->pressPoint = at;
+  if (!FocusForClick(h)) return 0;
+  if (sameDouble) return 0;
+  if (!second) return DefaultInput(h, msg, wp, lp);
+  if ((w = FromHandle(h))) DoubleClick(w, at);
+  return 0;
 }
 
 QWidget* CreateTreeView(Window* w, QWidget* parentWidget) {
@@ -346,7 +420,7 @@ QWidget* CreateTreeView(Window* w, QWidget* parentWidget) {
   t->setDragDropMode(QAbstractItemView::NoDragDrop);
   t->setAnimated(false);
   t->setUniformRowHeights(true);
-  t->setExpandsOnDoubleClick(true);
+  t->setExpandsOnDoubleClick(false);  // the procedure's: LeftPress
   t->setRootIsDecorated(RootDecorated(w->style));
   if (!(w->style & WS_BORDER) && !(w->exStyle & WS_EX_CLIENTEDGE)) t->setFrameShape(QFrame::NoFrame);
   QObject::connect(t, &QTreeWidget::itemExpanded,
@@ -388,6 +462,10 @@ LRESULT CALLBACK TreeViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_STYLECHANGED:
       if (wp == static_cast<WPARAM>(GWL_STYLE)) ShowDecoration(w);
       return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      Peer(w)->viewport()->update();  // the selection shows with the focus
+      return DefWindowProcW(h, msg, wp, lp);
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFONT:
@@ -397,6 +475,7 @@ LRESULT CALLBACK TreeViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     default:
       break;
   }
+  if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK) return LeftPress(h, w, msg, wp, lp);
   if (IsMouseMessage(msg) && (IsPress(msg) || msg == WM_RBUTTONDOWN) && !FocusForClick(h)) return 0;
   if (IsKeyMessage(msg) || IsMouseMessage(msg)) return DefaultInput(h, msg, wp, lp);
   return DefWindowProcW(h, msg, wp, lp);

@@ -214,4 +214,61 @@ TEST(TreeView, KeysMoveTheSelectionAndOpenItems) {
   EXPECT_EQ(Next(t, TVGN_CARET), i1);
 }
 
+RECT ItemRect(HWND t, HTREEITEM item, BOOL textOnly) {
+  RECT r{};
+  *reinterpret_cast<HTREEITEM*>(&r) = item;
+  EXPECT_TRUE(SendMessageW(t, TVM_GETITEMRECT, textOnly, reinterpret_cast<LPARAM>(&r)));
+  return r;
+}
+
+constexpr DWORD kDecorated = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT;
+
+// The label of an item is its text: it starts right of the item's button and
+// lines and is as wide as its own text, whatever the widest item is.
+TEST(TreeView, AnItemsTextRectangleHoldsItsTextOnly) {
+  Scope s;
+  HWND t = Control(s.parent, WC_TREEVIEWW, WS_BORDER | WS_TABSTOP | kDecorated, 1023, u"", 10, 10, 250, 200);
+  HTREEITEM c1 = Insert(t, TVI_ROOT, u"Category 1");
+  HTREEITEM a = Insert(t, TVI_ROOT, u"A");
+  HTREEITEM wide = Insert(t, c1, u"Agriculture, Forestry & Fishing");
+  SendMessageW(t, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(c1));
+  RECT row = ItemRect(t, c1, FALSE), text = ItemRect(t, c1, TRUE);
+  RECT child = ItemRect(t, wide, TRUE), shortText = ItemRect(t, a, TRUE);
+  EXPECT_GT(text.left, row.left + 8) << "the text starts after the button";
+  EXPECT_GT(child.left, text.left) << "a child's text is indented";
+  EXPECT_LT(text.right, child.right) << "the category's text is narrower than its child's";
+  EXPECT_LT(shortText.right - shortText.left, text.right - text.left);
+  EXPECT_GT(shortText.right - shortText.left, 0);
+  EXPECT_EQ(text.top, row.top);
+  EXPECT_EQ(text.bottom, row.bottom);
+}
+
+// A double click on an item that has children opens it, a second one closes
+// it; on a leaf it changes nothing.
+TEST(TreeView, DoubleClickTogglesAnItemWithChildren) {
+  Scope s;
+  HWND t = Control(s.parent, WC_TREEVIEWW, WS_BORDER | WS_TABSTOP | kDecorated, 1023, u"", 10, 10, 250, 200);
+  HTREEITEM c1 = Insert(t, TVI_ROOT, u"Category 1");
+  HTREEITEM leaf = Insert(t, c1, u"Agriculture");
+  auto doubleClick = [&](HTREEITEM item) {
+    RECT r = ItemRect(t, item, TRUE);
+    LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    PostMessageW(t, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(t, WM_LBUTTONUP, 0, at);
+    PostMessageW(t, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(t, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    PostMessageW(t, WM_LBUTTONUP, 0, at);
+    ctltest::Pump();
+  };
+  doubleClick(c1);
+  EXPECT_EQ(State(t, c1) & TVIS_EXPANDED, static_cast<UINT>(TVIS_EXPANDED));
+  EXPECT_EQ(GetFocus(), t);
+  EXPECT_EQ(Next(t, TVGN_CARET), c1);
+  doubleClick(leaf);
+  EXPECT_EQ(State(t, leaf) & TVIS_EXPANDED, 0u);
+  EXPECT_EQ(Next(t, TVGN_CARET), leaf);
+  doubleClick(c1);
+  EXPECT_EQ(State(t, c1) & TVIS_EXPANDED, 0u);
+}
+
 }  // namespace
