@@ -35,9 +35,9 @@ void PreparePeer(Window* w, QWidget* widget) {
 
 LRESULT SetFont(Window* w, WPARAM wp, LPARAM lp) {
   w->font = reinterpret_cast<HFONT>(wp);
-  if (qt::WidgetOf(w)) {
-    qt::WidgetOf(w)->setFont(qt::FontOf(w->font));
-    if (lp) qt::WidgetOf(w)->update();
+  if (QWidget* widget = qt::WidgetOf(w)) {
+    widget->setFont(qt::FontOf(w->font));
+    if (lp) widget->update();
   }
   return 0;
 }
@@ -90,20 +90,9 @@ void SendKey(QWidget* target, UINT msg, WPARAM vk) {
   if (!target) return;
   int key = qt::QtKeyFromVirtualKey(static_cast<UINT>(vk));
   if (!key) return;
-  Qt::KeyboardModifiers mods;
-  if (GetKeyState(VK_SHIFT) & 0x8000) mods |= Qt::ShiftModifier;
-  if (GetKeyState(VK_CONTROL) & 0x8000) mods |= Qt::ControlModifier;
-  if (GetKeyState(VK_MENU) & 0x8000) mods |= Qt::AltModifier;
   bool down = msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN;
-  QKeyEvent e(down ? QEvent::KeyPress : QEvent::KeyRelease, key, mods);
-  struct Ctx {
-    QWidget* target;
-    QKeyEvent* event;
-  } c{target, &e};
-  qt::WithoutFilter([](void* p) {
-    auto* c = static_cast<Ctx*>(p);
-    QCoreApplication::sendEvent(c->target, c->event);
-  }, &c);
+  QKeyEvent e(down ? QEvent::KeyPress : QEvent::KeyRelease, key, qt::HeldModifiers());
+  qt::Deliver(target, &e);
 }
 
 }  // namespace winapi::controls

@@ -63,16 +63,8 @@ class DatePeer : public QDateTimeEdit {
     QPointF at = arrow.isValid() ? QPointF(arrow.center()) : QPointF(width() - 4, height() / 2);
     QMouseEvent press(QEvent::MouseButtonPress, at, mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, at, mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    struct Ctx {
-      QWidget* self;
-      QMouseEvent* press;
-      QMouseEvent* release;
-    } c{this, &press, &release};
-    qt::WithoutFilter([](void* p) {
-      auto* c = static_cast<Ctx*>(p);
-      QCoreApplication::sendEvent(c->self, c->press);
-      QCoreApplication::sendEvent(c->self, c->release);
-    }, &c);
+    qt::Deliver(this, &press);
+    qt::Deliver(this, &release);
   }
 
   void CloseCalendar() {

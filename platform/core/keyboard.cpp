@@ -1,7 +1,6 @@
 #include "core/keyboard.h"
 
-#include <QInputEvent>
-
+#include "core/driver.h"
 #include "core/state.h"
 
 namespace winapi {
@@ -21,7 +20,7 @@ bool Down(int vk) { return (S().keys[vk] & 0x80) != 0; }
 
 }  // namespace
 
-void UpdateKeyState(const MSG& m, const QEvent* event) {
+void UpdateKeyState(const MSG& m, const InputToken* token) {
   switch (m.message) {
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -44,16 +43,15 @@ void UpdateKeyState(const MSG& m, const QEvent* event) {
     default:
       break;
   }
-  // A real key event knows the modifiers, also those pressed before the window had the focus.
-  if (const auto* ie = dynamic_cast<const QInputEvent*>(event)) {
-    Qt::KeyboardModifiers mods = ie->modifiers();
+  // Real input knows the modifiers, also those pressed before the window had the focus.
+  if (token && token->knowsModifiers) {
     auto sync = [](int vk, bool on) {
       if (on != Down(vk)) Set(vk, on);
     };
     int vk = static_cast<int>(m.wParam & 0xFF);
-    if (vk != VK_SHIFT) sync(VK_SHIFT, mods & Qt::ShiftModifier);
-    if (vk != VK_CONTROL) sync(VK_CONTROL, mods & Qt::ControlModifier);
-    if (vk != VK_MENU) sync(VK_MENU, mods & Qt::AltModifier);
+    if (vk != VK_SHIFT) sync(VK_SHIFT, token->shift);
+    if (vk != VK_CONTROL) sync(VK_CONTROL, token->control);
+    if (vk != VK_MENU) sync(VK_MENU, token->alt);
   }
 }
 

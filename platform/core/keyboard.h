@@ -3,13 +3,13 @@
 
 #include <windows.h>
 
-class QEvent;
-
 namespace winapi {
 
+struct InputToken;
+
 // Called for each input message as it is read: keeps GetKeyState in step.
-void UpdateKeyState(const MSG& m, const QEvent* event);
-// The character TranslateMessage makes of a key without a Qt event (0: none).
+void UpdateKeyState(const MSG& m, const InputToken* token);
+// The character TranslateMessage makes of a key the driver did not report (0: none).
 char16_t CharFromVirtualKey(UINT vk);
 
 }  // namespace winapi

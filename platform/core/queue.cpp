@@ -1,8 +1,5 @@
 #include "core/queue.h"
 
-#include <QEvent>
-#include <QKeyEvent>
-
 #include <algorithm>
 #include <chrono>
 #include <deque>
@@ -18,7 +15,7 @@ namespace {
 
 struct Entry {
   MSG msg;
-  std::shared_ptr<QEvent> event;
+  std::shared_ptr<InputToken> event;
 };
 
 struct Timer {
@@ -35,14 +32,14 @@ struct Queue {
   bool quit = false;
   int quitCode = 0;
   DWORD serial = 0;
-  std::map<DWORD, std::shared_ptr<QEvent>> recent;  // events of recently read messages, by serial
+  std::map<DWORD, std::shared_ptr<InputToken>> recent;  // events of recently read messages, by serial
   std::vector<Timer> timers;
   UINT_PTR nextTimer = 1;
   MSG last{};
   // The message being dispatched and its event.
   HWND dispatchHwnd = nullptr;
   UINT dispatchMsg = 0;
-  QEvent* dispatchEvent = nullptr;
+  InputToken* dispatchEvent = nullptr;
 };
 
 Queue& Q() {
@@ -118,7 +115,7 @@ bool Take(MSG* out, HWND h, UINT lo, UINT hi, bool remove) {
   return false;
 }
 
-void Push(std::deque<Entry>& d, HWND h, UINT msg, WPARAM wp, LPARAM lp, std::shared_ptr<QEvent> ev, bool front) {
+void Push(std::deque<Entry>& d, HWND h, UINT msg, WPARAM wp, LPARAM lp, std::shared_ptr<InputToken> ev, bool front) {
   Entry e{MSG{h, msg, wp, lp, Now(), {0, 0}, 0}, std::move(ev)};
   if (front)
     d.push_front(std::move(e));
@@ -157,17 +154,17 @@ LRESULT Dispatch(const MSG* m) {
   if (!w) return 0;
   Queue& q = Q();
   auto it = q.recent.find(m->lPrivate);
-  std::shared_ptr<QEvent> keep = it == q.recent.end() ? nullptr : it->second;
+  std::shared_ptr<InputToken> keep = it == q.recent.end() ? nullptr : it->second;
   HWND ph = q.dispatchHwnd;
   UINT pm = q.dispatchMsg;
-  QEvent* pe = q.dispatchEvent;
+  InputToken* pe = q.dispatchEvent;
   q.dispatchHwnd = m->hwnd;
   q.dispatchMsg = m->message;
   q.dispatchEvent = keep.get();
   struct Restore {
     HWND h;
     UINT m;
-    QEvent* e;
+    InputToken* e;
     ~Restore() {
       Q().dispatchHwnd = h;
       Q().dispatchMsg = m;
@@ -179,11 +176,11 @@ LRESULT Dispatch(const MSG* m) {
 
 }  // namespace
 
-void PostInput(HWND h, UINT msg, WPARAM wp, LPARAM lp, std::shared_ptr<QEvent> event) {
+void PostInput(HWND h, UINT msg, WPARAM wp, LPARAM lp, std::shared_ptr<InputToken> event) {
   Push(Q().input, h, msg, wp, lp, std::move(event), false);
 }
 
-QEvent* CurrentInputEvent(HWND h, UINT msg) {
+InputToken* CurrentInputEvent(HWND h, UINT msg) {
   Queue& q = Q();
   return (q.dispatchHwnd == h && q.dispatchMsg == msg) ? q.dispatchEvent : nullptr;
 }
@@ -274,11 +271,10 @@ BOOL WINAPI TranslateMessage(const MSG* m) {
   Queue& q = Q();
   auto it = q.recent.find(m->lPrivate);
   std::u16string text;
-  std::shared_ptr<QEvent> ev;
-  if (it != q.recent.end() && it->second && it->second->type() == QEvent::KeyPress) {
+  std::shared_ptr<InputToken> ev;
+  if (it != q.recent.end() && it->second && it->second->keyPress) {
     ev = it->second;
-    QString t = static_cast<QKeyEvent*>(ev.get())->text();
-    text.assign(reinterpret_cast<const char16_t*>(t.utf16()), static_cast<size_t>(t.size()));
+    text = ev->text;
   } else {
     char16_t c = CharFromVirtualKey(static_cast<UINT>(m->wParam));
     if (c) text.push_back(c);

@@ -5,17 +5,17 @@
 
 #include <memory>
 
-class QEvent;
+#include "core/driver.h"
 
 namespace winapi {
 
-// Queues user input that came as a Qt event; the event travels with the
+// Queues user input that the driver reported; its token travels with the
 // message so that a control's default processing can hand it back to its peer.
-void PostInput(HWND h, UINT msg, WPARAM wp, LPARAM lp, std::shared_ptr<QEvent> event);
+void PostInput(HWND h, UINT msg, WPARAM wp, LPARAM lp, std::shared_ptr<InputToken> token);
 
-// The Qt event attached to the message that DispatchMessage is delivering to
-// this window right now, if that message is `msg`.
-QEvent* CurrentInputEvent(HWND h, UINT msg);
+// The token of the message that DispatchMessage is delivering to this window
+// right now, if that message is `msg`.
+InputToken* CurrentInputEvent(HWND h, UINT msg);
 
 void KillTimersOf(HWND h);
 

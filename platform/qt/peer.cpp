@@ -226,10 +226,8 @@ void FocusWidget(Window* w) {
   QWidget* widget = WidgetOf(w);
   if (!widget) return;
   QWidget* target = widget->focusProxy() ? widget->focusProxy() : widget;
-  struct Ctx {
-    QWidget* t;
-  } c{target};
-  WithoutFilter([](void* p) { static_cast<Ctx*>(p)->t->setFocus(Qt::OtherFocusReason); }, &c);
+  FilterAside aside;
+  target->setFocus(Qt::OtherFocusReason);
 }
 
 void Repaint(Window* w) {
