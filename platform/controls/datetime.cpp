@@ -1,14 +1,27 @@
 // "SysDateTimePick32" on QDateTimeEdit: the date in the user's short (or long)
 // format, with a calendar that drops down from the control (at its right edge
 // with DTS_RIGHTALIGN). It starts on the current date and time.
+//
+// As on Windows, the control edits one field at a time: the current field is
+// highlighted and there is no text caret; Left and Right move to the next
+// field (past the last, to the first), Up and Down step the field and wrap
+// within it (December to January, the 31st to the 1st) without touching the
+// others. The calendar starts its weeks on the locale's first day and shows
+// today's date at its foot.
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionComboBox>
+#include <QVBoxLayout>
 
 #include <commctrl.h>
 
@@ -36,9 +49,59 @@ QString DisplayFormat(DWORD style) {
   return f;
 }
 
+// Windows' default locale, US English, where the user has none.
+bool DefaultLocale() { return QLocale().language() == QLocale::C; }
+
+Qt::DayOfWeek FirstDayOfWeek() { return DefaultLocale() ? Qt::Sunday : QLocale().firstDayOfWeek(); }
+
+// The line under the calendar: "Today:" and the date in the short format.
+QString TodayLine() {
+  return QStringLiteral("Today: ") + QDate::currentDate().toString(DisplayFormat(DTS_SHORTDATEFORMAT));
+}
+
+// The style of the field's text: no caret, as the current field is highlighted instead.
+class NoCaretStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+    return m == PM_TextCursorWidth ? 0 : QProxyStyle::pixelMetric(m, o, w);
+  }
+};
+
 class DatePeer : public QDateTimeEdit {
  public:
-  DatePeer(bool rightAlign, QWidget* parent) : QDateTimeEdit(parent), rightAlign_(rightAlign) {}
+  DatePeer(bool rightAlign, QWidget* parent) : QDateTimeEdit(parent), rightAlign_(rightAlign) {
+    auto* s = new NoCaretStyle(QStyleFactory::create(QApplication::style()->name()));
+    s->setParent(lineEdit());
+    lineEdit()->setStyle(s);
+    lineEdit()->installEventFilter(this);
+    setWrapping(true);  // each field wraps by itself
+  }
+
+  // Left and Right: the previous or the next field, round the ends.
+  void MoveField(int step) {
+    int n = sectionCount();
+    if (n <= 0) return;
+    setCurrentSectionIndex(((currentSectionIndex() + step) % n + n) % n);
+    setSelectedSection(currentSection());
+  }
+
+  // The calendar as the month calendar of Windows shows it.
+  void ShapeCalendar() {
+    QCalendarWidget* c = calendarPopup() ? calendarWidget() : nullptr;
+    if (!c) return;
+    c->setFirstDayOfWeek(FirstDayOfWeek());
+    c->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);  // no week numbers without MCS_WEEKNUMBERS
+    // Under the calendar in the popup (the calendar's own children are only
+    // its navigation bar and its days for accessibility).
+    QWidget* popup = Popup();
+    auto* column = popup ? qobject_cast<QVBoxLayout*>(popup->layout()) : nullptr;
+    if (!column || today_) return;
+    today_ = new QLabel(TodayLine(), popup);
+    today_->setObjectName(QStringLiteral("today"));
+    today_->setContentsMargins(6, 2, 6, 3);
+    column->addWidget(today_);
+  }
 
   QWidget* Popup() const {
     if (!calendarPopup()) return nullptr;
@@ -93,9 +156,22 @@ class DatePeer : public QDateTimeEdit {
   }
 
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (rightAlign_ && o == watched_ && e->type() == QEvent::Show) {
-      QPoint right = mapToGlobal(QPoint(width(), height()));
-      watched_->move(right.x() - watched_->width(), watched_->y());
+    if (o == watched_ && e->type() == QEvent::Show) {
+      if (today_) {
+        // The popup takes the calendar's own size; the line at its foot comes on top.
+        today_->setText(TodayLine());
+        watched_->resize(watched_->width(), watched_->height() + today_->sizeHint().height());
+      }
+      if (rightAlign_) {
+        QPoint right = mapToGlobal(QPoint(width(), height()));
+        watched_->move(right.x() - watched_->width(), watched_->y());
+      }
+    }
+    // A click in the text highlights the field it hit.
+    if (o == lineEdit() && e->type() == QEvent::MouseButtonRelease) {
+      bool handled = QDateTimeEdit::eventFilter(o, e);
+      setSelectedSection(currentSection());
+      return handled;
     }
     return QDateTimeEdit::eventFilter(o, e);
   }
@@ -103,6 +179,7 @@ class DatePeer : public QDateTimeEdit {
  private:
   bool rightAlign_;
   QWidget* watched_ = nullptr;
+  QLabel* today_ = nullptr;
 };
 
 DatePeer* Peer(Window* w) { return w ? dynamic_cast<DatePeer*>(qt::WidgetOf(w)) : nullptr; }
@@ -114,6 +191,7 @@ QWidget* CreateDateTime(Window* w, QWidget* parentWidget) {
   d->setDateTimeRange(QDateTime(QDate(1601, 1, 1), QTime(0, 0)), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
   d->setDisplayFormat(DisplayFormat(w->style));
   d->setCalendarPopup(!(w->style & DTS_UPDOWN));
+  d->ShapeCalendar();
   QDateTime now = QDateTime::currentDateTime();
   d->setDateTime(now);
   st->time = now.time();
@@ -177,6 +255,10 @@ LRESULT CALLBACK DateTimeProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       // F4 and Alt+Down open the calendar, F4 and Alt+Up close it again.
       bool alt = msg == WM_SYSKEYDOWN;
       bool open = d->CalendarOpen();
+      if (!alt && !open && (wp == VK_LEFT || wp == VK_RIGHT)) {
+        d->MoveField(wp == VK_RIGHT ? 1 : -1);
+        return 0;
+      }
       if ((!alt && wp == VK_F4) || (alt && wp == (open ? VK_UP : VK_DOWN))) {
         if (open)
           d->CloseCalendar();

@@ -5,7 +5,10 @@ Screenshots are of the whole screen, so that the boxes that AT-SPI gives in
 desktop coordinates are screenshot pixels.
 """
 
+import datetime
+
 from session import ProgramTest, screenshot_path
+from test_mirelda import TAB_ORDER
 import pixels
 
 
@@ -69,3 +72,32 @@ class MireldaControls(ControlsTest):
         green = bar.columns(pixels.is_green)
         self.assertTrue(green, f"no green in the bar: {bar.histogram().most_common(4)}")
         self.assertAlmostEqual((green[-1] - bar.x) / bar.w, 0.5, delta=0.1)
+
+    def test_date_picker_edits_field_by_field(self):
+        p = self.start()
+        p.wait_focus("1000")
+        for _ in range(TAB_ORDER.index("1030")):
+            self.d.key("Tab")
+        p.wait_focus("1030")
+        today = datetime.date.today()
+        shown = lambda d: f"{d.month}/{d.day}/{d.year}"
+        p.wait_text("1030", shown(today))
+        self.d.key("Right", "Up")
+        days = (datetime.date(today.year + today.month // 12, today.month % 12 + 1, 1) - datetime.timedelta(days=1)).day
+        tomorrow = today.replace(day=today.day % days + 1)
+        p.wait_text("1030", shown(tomorrow))
+        # Only the day is highlighted: the month before it and the year after it are not.
+        x, y, w, h = p.a.extents(p.control("1030"))
+        field = pixels.Box(self.shot("controls-date-field"), (x + 3, y + 4, w - 6, h - 8))  # inside the frame
+        lit = field.columns(pixels.is_blue)
+        self.assertTrue(lit, "no field is highlighted")
+        self.assertGreater(lit[0], field.x + 12)
+        self.assertLess(lit[-1] - lit[0], field.w / 4)
+        self.d.key("alt+Down")
+        below = (field.x, field.y + field.h + 4, field.w, 12)  # the calendar's title bar
+        self.wait("the calendar open",
+                  lambda: pixels.Box(self.shot("controls-calendar"), below).count(pixels.is_blue) > field.w)
+        self.d.key("Escape")
+        p.wait_text("1030", shown(tomorrow))
+        self.d.key("Escape")
+        self.assertEqual(p.wait_exit(), 27)

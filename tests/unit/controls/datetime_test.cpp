@@ -2,7 +2,14 @@
 
 #include <commctrl.h>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QDate>
+#include <QWidget>
+
+#include <algorithm>
 #include <ctime>
+#include <vector>
 
 #include "control_fixture.h"
 
@@ -104,6 +111,69 @@ TEST(DateTime, LosingTheFocusClosesTheCalendar) {
   SetFocus(e);
   MSG m{d, WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}, 0};
   EXPECT_EQ(SendMessageW(d, WM_GETDLGCODE, VK_RETURN, reinterpret_cast<LPARAM>(&m)), DLGC_WANTARROWS | DLGC_WANTCHARS);
+}
+
+// One press of Left or Right moves to the neighbouring field, round the ends;
+// Up and Down step the field they are in and wrap within it.
+TEST(DateTime, ArrowsMoveByWholeFieldsAndEachFieldWraps) {
+  Scope s;
+  HWND d = Control(s.parent, DATETIMEPICK_CLASSW, kPicker, 1030);
+  SYSTEMTIME start{2024, 12, 0, 31, 10, 20, 30, 0};
+  SendMessageW(d, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&start));
+  SetFocus(d);  // the first field, the month, is the current one
+  struct Step {
+    UINT key;
+    WORD year, month, day;
+  } steps[] = {
+      {VK_UP, 2024, 1, 31},    {VK_RIGHT, 2024, 1, 31}, {VK_UP, 2024, 1, 1},     {VK_DOWN, 2024, 1, 31},
+      {VK_RIGHT, 2024, 1, 31}, {VK_DOWN, 2023, 1, 31},  {VK_RIGHT, 2023, 1, 31}, {VK_DOWN, 2023, 12, 31},
+      {VK_LEFT, 2023, 12, 31}, {VK_LEFT, 2023, 12, 31}, {VK_UP, 2023, 12, 1},
+  };
+  int n = 0;
+  for (const Step& step : steps) {
+    ctltest::PostKey(d, step.key);
+    SYSTEMTIME t = Get(d);
+    EXPECT_EQ((std::vector<int>{t.wYear, t.wMonth, t.wDay}), (std::vector<int>{step.year, step.month, step.day}))
+        << "after key " << n;
+    EXPECT_EQ(t.wHour, 10);
+    ++n;
+  }
+}
+
+// Every accessible object under a window, depth first.
+void Walk(QAccessibleInterface* a, std::vector<QAccessibleInterface*>& out) {
+  if (!a) return;
+  out.push_back(a);
+  for (int i = 0; i < a->childCount(); ++i) Walk(a->child(i), out);
+}
+
+// The shown popup windows of the process (the drop-down calendar).
+std::vector<QAccessibleInterface*> PopupObjects() {
+  std::vector<QAccessibleInterface*> all;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->windowType() == Qt::Popup) Walk(QAccessible::queryAccessibleInterface(top), all);
+  return all;
+}
+
+// The calendar that drops down is US English's where the user has no locale
+// of his own: its weeks start on Sunday, and today's date stands at its foot.
+TEST(DateTime, TheCalendarStartsOnSundayAndShowsToday) {
+  Scope s;
+  HWND d = Control(s.parent, DATETIMEPICK_CLASSW, kPicker, 1030);
+  SetFocus(d);
+  ctltest::PostKey(d, VK_F4);
+  std::vector<QString> days, labels;
+  for (QAccessibleInterface* a : PopupObjects()) {
+    if (a->role() == QAccessible::Cell && days.size() < 7) days.push_back(a->text(QAccessible::Name));
+    if (a->role() == QAccessible::StaticText) labels.push_back(a->text(QAccessible::Name));
+  }
+  ASSERT_EQ(days.size(), 7u);
+  EXPECT_EQ(days.front(), QStringLiteral("Sun"));
+  EXPECT_EQ(days.back(), QStringLiteral("Sat"));
+  QString today = QStringLiteral("Today: ") + QDate::currentDate().toString(QStringLiteral("M/d/yyyy"));
+  EXPECT_NE(std::find(labels.begin(), labels.end(), today), labels.end()) << today.toStdString();
+  ctltest::PostKey(d, VK_ESCAPE);
+  EXPECT_TRUE(PopupObjects().empty());
 }
 
 }  // namespace
