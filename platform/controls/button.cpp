@@ -36,7 +36,7 @@ Kind KindOf(DWORD style) {
 
 bool IsThreeState(DWORD style) { return TypeOf(style) == BS_3STATE || TypeOf(style) == BS_AUTO3STATE; }
 
-struct ButtonState {
+struct ButtonState : ControlState {
   UINT check = BST_UNCHECKED;
 };
 
@@ -157,7 +157,7 @@ void ShowDefault(Window* w, QWidget* widget) {
 }
 
 QWidget* CreateButton(Window* w, QWidget* parentWidget) {
-  AttachState(w, new ButtonState);
+  AttachState<ButtonState>(w);
   QString text = WithoutPrefix(w->text);
   HWND h = w->handle;
   QAbstractButton* button = nullptr;
@@ -288,6 +288,6 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-void RegisterButtonClass() { RegisterSystemClass(u"Button", ButtonProc, 0, CreateButton); }
+void RegisterButtonClass() { RegisterControlClass<ButtonState, ButtonProc>(u"Button", CreateButton); }
 
 }  // namespace winapi::controls

@@ -17,7 +17,7 @@
 namespace winapi::controls {
 namespace {
 
-struct ComboState {
+struct ComboState : ControlState {
   int droppedHeight = 0;  // the height a program gave: the field and the list
   bool quiet = false;     // the procedure changes the control: no notifications
 };
@@ -204,8 +204,7 @@ void FitHeight(Window* w, ComboPeer* c) {
 }
 
 QWidget* CreateComboBox(Window* w, QWidget* parentWidget) {
-  auto* st = new ComboState;
-  AttachState(w, st);
+  auto* st = AttachState<ComboState>(w);
   HWND h = w->handle;
   auto* c = new ComboPeer(h, parentWidget);
   if (Editable(w)) {
@@ -406,6 +405,6 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-void RegisterComboBoxClass() { RegisterSystemClass(u"ComboBox", ComboBoxProc, 0, CreateComboBox); }
+void RegisterComboBoxClass() { RegisterControlClass<ComboState, ComboBoxProc>(u"ComboBox", CreateComboBox); }
 
 }  // namespace winapi::controls

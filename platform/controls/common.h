@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <string>
 
 #include "core/window.h"
@@ -14,18 +15,36 @@ class QWidget;
 namespace winapi::controls {
 
 // The control's own state, kept in Window::control and freed with the window.
+// Null when the window holds no state of this control's: another class's
+// window is never read as this one's.
 template <class T>
 T* StateOf(Window* w) {
-  return w ? static_cast<T*>(w->control) : nullptr;
+  return w ? dynamic_cast<T*>(w->control.get()) : nullptr;
 }
 template <class T>
 T* StateOf(HWND h) {
   return StateOf<T>(FromHandle(h));
 }
 template <class T>
-void AttachState(Window* w, T* state) {
-  w->control = state;
-  w->freeControl = [](void* p) { delete static_cast<T*>(p); };
+T* AttachState(Window* w) {
+  w->control = std::make_unique<T>();
+  return static_cast<T*>(w->control.get());
+}
+
+// A control's procedure as its class holds it: it acts only on windows that
+// hold the control's state (made by its peer factory, also for a class that
+// was registered with this procedure); any other window it hands to the
+// default window procedure.
+template <class State, WNDPROC Proc>
+LRESULT CALLBACK OnOwnState(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (!StateOf<State>(h)) return FromHandle(h) ? DefWindowProcW(h, msg, wp, lp) : 0;
+  return Proc(h, msg, wp, lp);
+}
+
+// Registers a control class whose windows hold `State`.
+template <class State, WNDPROC Proc>
+void RegisterControlClass(const char16_t* name, WidgetFactory factory) {
+  RegisterSystemClass(name, &OnOwnState<State, Proc>, 0, factory);
 }
 
 // Widgets of the type a control made, or null once the window is gone.

@@ -34,7 +34,7 @@
 namespace winapi::controls {
 namespace {
 
-struct DateState {
+struct DateState : ControlState {
   QTime time;  // the time of day a date format does not show, kept for DTM_GETSYSTEMTIME
 };
 
@@ -185,8 +185,7 @@ class DatePeer : public QDateTimeEdit {
 DatePeer* Peer(Window* w) { return w ? dynamic_cast<DatePeer*>(qt::WidgetOf(w)) : nullptr; }
 
 QWidget* CreateDateTime(Window* w, QWidget* parentWidget) {
-  auto* st = new DateState;
-  AttachState(w, st);
+  auto* st = AttachState<DateState>(w);
   auto* d = new DatePeer((w->style & DTS_RIGHTALIGN) != 0, parentWidget);
   d->setDateTimeRange(QDateTime(QDate(1601, 1, 1), QTime(0, 0)), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
   d->setDisplayFormat(DisplayFormat(w->style));
@@ -288,6 +287,6 @@ LRESULT CALLBACK DateTimeProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-void RegisterDateTimeClass() { RegisterSystemClass(DATETIMEPICK_CLASSW, DateTimeProc, 0, CreateDateTime); }
+void RegisterDateTimeClass() { RegisterControlClass<DateState, DateTimeProc>(DATETIMEPICK_CLASSW, CreateDateTime); }
 
 }  // namespace winapi::controls

@@ -22,7 +22,7 @@ namespace {
 constexpr int kDefaultLimit = 32767;
 constexpr int kNoLimit = 0x7FFFFFFE;
 
-struct EditState {
+struct EditState : ControlState {
   int limit = kDefaultLimit;
   bool quiet = false;  // the procedure changes the text: no EN_CHANGE from the peer
 };
@@ -174,7 +174,7 @@ void Changed(HWND h) {
 }
 
 QWidget* CreateEdit(Window* w, QWidget* parentWidget) {
-  AttachState(w, new EditState);
+  AttachState<EditState>(w);
   HWND h = w->handle;
   bool framed = (w->style & WS_BORDER) || (w->exStyle & WS_EX_CLIENTEDGE);
   bool readOnly = (w->style & ES_READONLY) != 0;
@@ -322,6 +322,6 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-void RegisterEditClass() { RegisterSystemClass(u"Edit", EditProc, 0, CreateEdit); }
+void RegisterEditClass() { RegisterControlClass<EditState, EditProc>(u"Edit", CreateEdit); }
 
 }  // namespace winapi::controls

@@ -16,7 +16,7 @@
 namespace winapi::controls {
 namespace {
 
-struct ProgressState {
+struct ProgressState : ControlState {
   int low = 0;
   int high = 100;
   int pos = 0;
@@ -102,7 +102,7 @@ LRESULT SetPos(Window* w, long long pos) {
 }
 
 QWidget* CreateProgress(Window* w, QWidget* parentWidget) {
-  AttachState(w, new ProgressState);
+  AttachState<ProgressState>(w);
   auto* bar = new ProgressPeer((w->style & PBS_SMOOTH) != 0, parentWidget);
   bar->setTextVisible(false);
   bar->setOrientation((w->style & PBS_VERTICAL) ? Qt::Vertical : Qt::Horizontal);
@@ -155,6 +155,6 @@ LRESULT CALLBACK ProgressProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-void RegisterProgressClass() { RegisterSystemClass(PROGRESS_CLASSW, ProgressProc, 0, CreateProgress); }
+void RegisterProgressClass() { RegisterControlClass<ProgressState, ProgressProc>(PROGRESS_CLASSW, CreateProgress); }
 
 }  // namespace winapi::controls

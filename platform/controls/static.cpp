@@ -18,7 +18,7 @@ constexpr DWORD kNotify = SS_NOTIFY;
 constexpr DWORD kSimple = 0x0B;           // SS_SIMPLE
 constexpr DWORD kLeftNoWordWrap = 0x0C;  // SS_LEFTNOWORDWRAP
 
-struct StaticState {
+struct StaticState : ControlState {
   HICON icon = nullptr;
 };
 
@@ -46,7 +46,7 @@ void ShowIcon(Window* w) {
 }
 
 QWidget* CreateStatic(Window* w, QWidget* parentWidget) {
-  AttachState(w, new StaticState);
+  AttachState<StaticState>(w);
   auto* label = new QLabel(parentWidget);
   label->setTextFormat(Qt::PlainText);
   label->setMargin(0);
@@ -131,6 +131,6 @@ LRESULT CALLBACK StaticProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-void RegisterStaticClass() { RegisterSystemClass(u"Static", StaticProc, 0, CreateStatic); }
+void RegisterStaticClass() { RegisterControlClass<StaticState, StaticProc>(u"Static", CreateStatic); }
 
 }  // namespace winapi::controls

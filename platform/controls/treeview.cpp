@@ -29,7 +29,7 @@ constexpr int kLabelMargin = 2;                      // between an item's text a
 
 uintptr_t nextItemHandle = 1;  // one sequence for every tree of the process
 
-struct TreeState {
+struct TreeState : ControlState {
   std::unordered_map<uintptr_t, QTreeWidgetItem*> items;
   // The last press of the left button, to tell a double click.
   int presses = 0;  // 1 after a single press, 2 after the press that made a double click
@@ -408,7 +408,7 @@ LRESULT LeftPress(HWND h, Window* w, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 QWidget* CreateTreeView(Window* w, QWidget* parentWidget) {
-  AttachState(w, new TreeState);
+  AttachState<TreeState>(w);
   auto* t = new TreePeer(w->handle, parentWidget);
   t->setColumnCount(1);
   t->setHeaderHidden(true);
@@ -483,6 +483,6 @@ LRESULT CALLBACK TreeViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-void RegisterTreeViewClass() { RegisterSystemClass(WC_TREEVIEWW, TreeViewProc, 0, CreateTreeView); }
+void RegisterTreeViewClass() { RegisterControlClass<TreeState, TreeViewProc>(WC_TREEVIEWW, CreateTreeView); }
 
 }  // namespace winapi::controls

@@ -21,6 +21,13 @@ ATOM PredefinedAtom(const std::u16string& name) {
   return 0;
 }
 
+// The platform's class whose procedure `proc` is, if any.
+const WindowClass* SystemClassOfProc(WNDPROC proc) {
+  for (auto& c : S().classes)
+    if (c->system && c->proc == proc) return c.get();
+  return nullptr;
+}
+
 }  // namespace
 
 WindowClass* FindClass(const std::u16string& name, HINSTANCE) {
@@ -81,6 +88,9 @@ static ATOM Register(const std::u16string& name, UINT style, WNDPROC proc, int c
   c->iconSmall = iconSm;
   c->cursor = cursor;
   c->background = bg;
+  // A class made from a platform class's procedure (a superclass) takes the
+  // procedure's character set with it.
+  if (const WindowClass* base = SystemClassOfProc(proc)) c->unicode = base->unicode;
   c->atom = S().nextAtom++;
   ATOM a = c->atom;
   S().classes.push_back(std::move(c));

@@ -93,10 +93,7 @@ void CollectGraveyard() {
   State& s = S();
   if (s.procDepth > 0) return;
   TheDriver().DeleteReleasedPeers();
-  for (Window* w : s.graveyard) {
-    if (w->freeControl && w->control) w->freeControl(w->control);
-    delete w;
-  }
+  for (Window* w : s.graveyard) delete w;
   s.graveyard.clear();
 }
 

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ struct WindowClass {
   HCURSOR cursor = nullptr;
   HBRUSH background = nullptr;
   bool system = false;  // registered by the platform, not removable
+};
+
+// The state a control class keeps in each of its windows. Each class derives
+// its own, so that a procedure can tell its state from another class's.
+struct ControlState {
+  virtual ~ControlState() = default;
 };
 
 struct Window {
@@ -52,8 +59,7 @@ struct Window {
   INT_PTR dialogResult = 0;
   HWND savedFocus = nullptr;  // a dialog's control that had the focus when it was deactivated
   Peer* peer = nullptr;       // made and used by the driver
-  void* control = nullptr;    // the control class's own state
-  void (*freeControl)(void*) = nullptr;
+  std::unique_ptr<ControlState> control;  // the control class's own state
 };
 
 // Handles are never reused: a destroyed window's handle stays invalid.

@@ -17,8 +17,11 @@
 namespace winapi::qt {
 namespace {
 
-std::map<const WindowClass*, WidgetFactory>& Factories() {
-  static auto* m = new std::map<const WindowClass*, WidgetFactory>;
+// Keyed by the class's procedure: the procedure decides what a window is, so a
+// class registered with a control's procedure (a superclass) makes that
+// control's widget.
+std::map<WNDPROC, WidgetFactory>& Factories() {
+  static auto* m = new std::map<WNDPROC, WidgetFactory>;
   return *m;
 }
 
@@ -101,7 +104,7 @@ class QtDriver : public Driver {
 }  // namespace
 
 WidgetFactory FactoryOf(const WindowClass* cls) {
-  auto it = Factories().find(cls);
+  auto it = Factories().find(cls->proc);
   return it == Factories().end() ? nullptr : it->second;
 }
 
@@ -110,7 +113,7 @@ WidgetFactory FactoryOf(const WindowClass* cls) {
 winapi::WindowClass* winapi::RegisterSystemClass(const char16_t* name, WNDPROC proc, int wndExtra,
                                                  WidgetFactory factory) {
   WindowClass* c = RegisterPlatformClass(name, proc, wndExtra);
-  if (factory) qt::Factories()[c] = factory;
+  if (factory) qt::Factories()[c->proc] = factory;
   return c;
 }
 
