@@ -99,8 +99,6 @@ ComboPeer* Peer(Window* w) { return w ? dynamic_cast<ComboPeer*>(qt::WidgetOf(w)
 
 bool Editable(Window* w) { return (w->style & 0x3) != CBS_DROPDOWNLIST; }
 
-int Compare(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive); }
-
 std::u16string FieldText(Window* w) {
   ComboPeer* c = Peer(w);
   if (!c) return {};
@@ -144,7 +142,7 @@ LRESULT Add(Window* w, const char16_t* text) {
     int lo = 0, hi = c->count();
     while (lo < hi) {
       int mid = lo + (hi - lo) / 2;
-      if (Compare(c->itemText(mid), item) <= 0)
+      if (CompareItemTexts(c->itemText(mid), item) <= 0)
         lo = mid + 1;
       else
         hi = mid;
@@ -173,7 +171,7 @@ LRESULT Find(Window* w, int start, const char16_t* text, bool exact) {
   for (int k = 0; k < n; ++k) {
     int i = (from + k) % n;
     QString item = c->itemText(i);
-    if (exact ? Compare(item, t) == 0 : item.startsWith(t, Qt::CaseInsensitive)) return i;
+    if (exact ? CompareItemTexts(item, t) == 0 : item.startsWith(t, Qt::CaseInsensitive)) return i;
   }
   return CB_ERR;
 }

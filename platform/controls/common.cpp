@@ -25,6 +25,8 @@ QString WithoutPrefix(const std::u16string& s) {
   return r;
 }
 
+int CompareItemTexts(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive); }
+
 void PreparePeer(Window* w, QWidget* widget) {
   widget->setObjectName(QString::number(static_cast<int>(w->id)));
   widget->setFocusPolicy(Qt::NoFocus);

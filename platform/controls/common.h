@@ -62,6 +62,10 @@ inline std::u16string FromQt(const QString& s) {
   return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size()));
 }
 
+// How sorted lists order their items (CBS_SORT, TVI_SORT) and how a combo box
+// matches a whole text: by their text, ignoring case.
+int CompareItemTexts(const QString& a, const QString& b);
+
 // The text a button or a label shows: "&" marks the access key and is not
 // drawn, "&&" draws one "&". The access key itself is the dialog manager's.
 QString WithoutPrefix(const std::u16string& s);

@@ -152,8 +152,6 @@ void Forget(TreeState* st, QTreeWidgetItem* item) {
   st->items.erase(reinterpret_cast<uintptr_t>(HandleOf(item)));
 }
 
-int Compare(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive); }
-
 void ShowDecoration(Window* w) {
   if (TreePeer* t = Peer(w)) {
     t->setRootIsDecorated(RootDecorated(w->style));
@@ -202,7 +200,7 @@ LRESULT InsertItem(Window* w, const Insert* is) {
     at = 0;
   } else if (after == TVI_SORT) {
     at = 0;
-    while (at < count && Compare(childAt(at)->text(0), label) <= 0) ++at;
+    while (at < count && CompareItemTexts(childAt(at)->text(0), label) <= 0) ++at;
   } else if (after && after != TVI_LAST && after != TVI_ROOT) {
     QTreeWidgetItem* a = ItemOf(w, after);
     if (a && a->parent() == parent) at = (parent ? parent->indexOfChild(a) : t->indexOfTopLevelItem(a)) + 1;
