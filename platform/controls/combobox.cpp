@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <optional>
 
 #include "controls/common.h"
 #include "controls/controls.h"
@@ -235,15 +236,19 @@ LRESULT DlgCode(Window* w, LPARAM lp) {
   return code;
 }
 
-LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-  Window* w = FromHandle(h);
-  ComboPeer* c = Peer(w);
-  if (!w || !c) return w ? DefWindowProcW(h, msg, wp, lp) : 0;
+LRESULT GetItemText(ComboPeer* c, int index, LPARAM lp) {
+  if (index < 0 || index >= c->count()) return CB_ERR;
+  std::u16string item = FromQt(c->itemText(index));
+  if (lp) std::char_traits<char16_t>::copy(reinterpret_cast<char16_t*>(lp), item.c_str(), item.size() + 1);
+  return static_cast<LRESULT>(item.size());
+}
+
+// The list's items and which of them is selected.
+std::optional<LRESULT> ItemMessage(Window* w, ComboPeer* c, UINT msg, WPARAM wp, LPARAM lp) {
   auto* text = reinterpret_cast<const char16_t*>(lp);
   int index = static_cast<int>(wp);
+  bool valid = index >= 0 && index < c->count();
   switch (msg) {
-    case WM_GETDLGCODE:
-      return DlgCode(w, lp);
     case CB_ADDSTRING:
       return text ? Add(w, text) : CB_ERR;
     case CB_INSERTSTRING:
@@ -262,13 +267,9 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case CB_SETCURSEL:
       return SetCurSel(w, index);
     case CB_GETLBTEXTLEN:
-      return index >= 0 && index < c->count() ? c->itemText(index).size() : CB_ERR;
-    case CB_GETLBTEXT: {
-      if (index < 0 || index >= c->count()) return CB_ERR;
-      std::u16string item = FromQt(c->itemText(index));
-      if (lp) std::char_traits<char16_t>::copy(reinterpret_cast<char16_t*>(lp), item.c_str(), item.size() + 1);
-      return static_cast<LRESULT>(item.size());
-    }
+      return valid ? c->itemText(index).size() : CB_ERR;
+    case CB_GETLBTEXT:
+      return GetItemText(c, index, lp);
     case CB_FINDSTRING:
       return Find(w, index, text, false);
     case CB_FINDSTRINGEXACT:
@@ -278,62 +279,82 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return found == CB_ERR ? CB_ERR : SetCurSel(w, static_cast<int>(found));
     }
     case CB_GETITEMDATA:
-      return index >= 0 && index < c->count() ? static_cast<LRESULT>(c->itemData(index).toLongLong()) : CB_ERR;
+      return valid ? static_cast<LRESULT>(c->itemData(index).toLongLong()) : CB_ERR;
     case CB_SETITEMDATA:
-      if (index < 0 || index >= c->count()) return CB_ERR;
+      if (!valid) return CB_ERR;
       c->setItemData(index, QVariant::fromValue<qlonglong>(lp));
       return TRUE;
-    case CB_SHOWDROPDOWN:
-      if (wp)
-        c->showPopup();
-      else if (c->Dropped())
-        c->hidePopup();
-      return TRUE;
-    case CB_GETDROPPEDSTATE:
-      return c->Dropped();
-    case CB_LIMITTEXT:
-      if (!c->lineEdit()) return CB_ERR;
-      c->lineEdit()->setMaxLength(wp ? static_cast<int>(std::min<WPARAM>(wp, 0x7FFFFFFE)) : 0x7FFFFFFE);
-      return TRUE;
-    case CB_GETEDITSEL: {
-      if (!c->lineEdit()) return CB_ERR;
-      QLineEdit* e = c->lineEdit();
-      int s = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
-      int end = e->hasSelectedText() ? e->selectionEnd() : s;
-      if (wp) *reinterpret_cast<DWORD*>(wp) = static_cast<DWORD>(s);
-      if (lp) *reinterpret_cast<DWORD*>(lp) = static_cast<DWORD>(end);
-      return MAKELRESULT(s, end);
-    }
-    case CB_SETEDITSEL: {
-      if (!c->lineEdit()) return CB_ERR;
-      QLineEdit* e = c->lineEdit();
-      int s = static_cast<short>(LOWORD(lp)), end = static_cast<short>(HIWORD(lp));
-      int len = static_cast<int>(e->text().size());
-      if (s < 0) {
-        e->deselect();
-      } else {
-        if (end < 0 || end > len) end = len;
-        e->setSelection(std::min(s, len), end - std::min(s, len));
-      }
-      return TRUE;
-    }
+    default:
+      return std::nullopt;
+  }
+}
+
+LRESULT GetEditSel(QLineEdit* e, WPARAM wp, LPARAM lp) {
+  int start = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
+  int end = e->hasSelectedText() ? e->selectionEnd() : start;
+  if (wp) *reinterpret_cast<DWORD*>(wp) = static_cast<DWORD>(start);
+  if (lp) *reinterpret_cast<DWORD*>(lp) = static_cast<DWORD>(end);
+  return MAKELRESULT(start, end);
+}
+
+LRESULT SetEditSel(QLineEdit* e, LPARAM lp) {
+  int start = static_cast<short>(LOWORD(lp)), end = static_cast<short>(HIWORD(lp));
+  int len = static_cast<int>(e->text().size());
+  if (start < 0) {
+    e->deselect();
+    return TRUE;
+  }
+  start = std::min(start, len);
+  if (end < 0 || end > len) end = len;
+  e->setSelection(start, end - start);
+  return TRUE;
+}
+
+// A drop-down list has no field of its own: its text is one of the items.
+LRESULT SetText(Window* w, ComboPeer* c, const char16_t* text) {
+  if (!c->lineEdit()) {
+    LRESULT found = Find(w, -1, text, true);
+    if (found == CB_ERR) return CB_ERR;
+    SetCurSel(w, static_cast<int>(found));
+    return TRUE;
+  }
+  auto* st = StateOf<ComboState>(w);
+  st->quiet = true;
+  c->lineEdit()->setText(ToQt(text));
+  st->quiet = false;
+  w->text = text ? text : u"";
+  return TRUE;
+}
+
+// The field: its text, its selection and its limit.
+std::optional<LRESULT> FieldMessage(Window* w, ComboPeer* c, UINT msg, WPARAM wp, LPARAM lp) {
+  QLineEdit* e = c->lineEdit();
+  switch (msg) {
     case WM_SETTEXT:
-      if (c->lineEdit()) {
-        StateOf<ComboState>(w)->quiet = true;
-        c->lineEdit()->setText(ToQt(text));
-        StateOf<ComboState>(w)->quiet = false;
-        w->text = text ? text : u"";
-        return TRUE;
-      } else {
-        LRESULT found = Find(w, -1, text, true);
-        if (found == CB_ERR) return CB_ERR;
-        SetCurSel(w, static_cast<int>(found));
-        return TRUE;
-      }
+      return SetText(w, c, reinterpret_cast<const char16_t*>(lp));
     case WM_GETTEXT:
       return CopyText(FieldText(w), wp, lp);
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(FieldText(w).size());
+    case CB_LIMITTEXT:
+      if (!e) return CB_ERR;
+      e->setMaxLength(wp ? static_cast<int>(std::min<WPARAM>(wp, 0x7FFFFFFE)) : 0x7FFFFFFE);
+      return TRUE;
+    case CB_GETEDITSEL:
+      return e ? GetEditSel(e, wp, lp) : CB_ERR;
+    case CB_SETEDITSEL:
+      return e ? SetEditSel(e, lp) : CB_ERR;
+    default:
+      return std::nullopt;
+  }
+}
+
+// The window itself: its font and height, the focus, the dropped list.
+std::optional<LRESULT> WindowMessage(Window* w, ComboPeer* c, UINT msg, WPARAM wp, LPARAM lp) {
+  HWND h = w->handle;
+  switch (msg) {
+    case WM_GETDLGCODE:
+      return DlgCode(w, lp);
     case WM_SETFONT:
       SetFont(w, wp, lp);
       FitHeight(w, c);
@@ -353,35 +374,46 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_KILLFOCUS:
       if (c->Dropped()) c->hidePopup();
-      if (!(w = FromHandle(h))) return 0;
+      if (!FromHandle(h)) return 0;
       if (c->lineEdit()) c->lineEdit()->deselect();
       Notify(h, CBN_KILLFOCUS);
       return 0;
+    case CB_SHOWDROPDOWN:
+      if (wp)
+        c->showPopup();
+      else if (c->Dropped())
+        c->hidePopup();
+      return TRUE;
+    case CB_GETDROPPEDSTATE:
+      return c->Dropped();
     default:
-      break;
+      return std::nullopt;
   }
-  if ((msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN) && c->Dropped()) {
-    // Enter takes the entry of the list, Escape leaves the selection as it
-    // was; F4, Alt+Up and Alt+Down close the list as Enter does.
-    bool alt = msg == WM_SYSKEYDOWN;
-    if (!alt && (wp == VK_RETURN || wp == VK_ESCAPE)) {
-      c->CloseList(wp == VK_RETURN);
-      return 0;
-    }
-    if ((!alt && wp == VK_F4) || (alt && (wp == VK_UP || wp == VK_DOWN))) {
-      c->CloseList(true);
-      return 0;
-    }
+}
+
+// Keys while the list is dropped: Enter takes the entry of the list, Escape
+// leaves the selection as it was; F4, Alt+Up and Alt+Down close the list as
+// Enter does. Other keys move in the list.
+LRESULT KeyWhileDropped(HWND h, ComboPeer* c, UINT msg, WPARAM wp, LPARAM lp) {
+  bool down = msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN, alt = msg == WM_SYSKEYDOWN;
+  if (down && !alt && (wp == VK_RETURN || wp == VK_ESCAPE)) {
+    c->CloseList(wp == VK_RETURN);
+    return 0;
   }
-  if (IsKeyMessage(msg)) {
-    // Keys a program sent while the list is dropped are the list's.
-    bool key = msg == WM_KEYDOWN || msg == WM_KEYUP || msg == WM_SYSKEYDOWN || msg == WM_SYSKEYUP;
-    if (key && c->Dropped() && !CurrentInputEvent(h, msg)) {
-      SendKey(c->view(), msg, wp);
-      return SystemKeys(h, msg, wp, lp);
-    }
-    return DefaultInput(h, msg, wp, lp);
+  if (down && ((!alt && wp == VK_F4) || (alt && (wp == VK_UP || wp == VK_DOWN)))) {
+    c->CloseList(true);
+    return 0;
   }
+  // Keys a program sent while the list is dropped are the list's.
+  bool key = down || msg == WM_KEYUP || msg == WM_SYSKEYUP;
+  if (key && !CurrentInputEvent(h, msg)) {
+    SendKey(c->view(), msg, wp);
+    return SystemKeys(h, msg, wp, lp);
+  }
+  return DefaultInput(h, msg, wp, lp);
+}
+
+LRESULT Mouse(HWND h, ComboPeer* c, UINT msg, WPARAM wp, LPARAM lp) {
   if (IsPress(msg)) {
     if (!FocusForClick(h)) return 0;
     bool wasDropped = c->Dropped();
@@ -397,7 +429,18 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     ClientToScreen(h, &p);
     if (!c->view()->window()->geometry().contains(QPoint(p.x, p.y))) return 0;
   }
-  if (IsMouseMessage(msg)) return DefaultInput(h, msg, wp, lp);
+  return DefaultInput(h, msg, wp, lp);
+}
+
+LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  Window* w = FromHandle(h);
+  ComboPeer* c = Peer(w);
+  if (!c) return DefWindowProcW(h, msg, wp, lp);
+  if (auto r = ItemMessage(w, c, msg, wp, lp)) return *r;
+  if (auto r = FieldMessage(w, c, msg, wp, lp)) return *r;
+  if (auto r = WindowMessage(w, c, msg, wp, lp)) return *r;
+  if (IsKeyMessage(msg)) return c->Dropped() ? KeyWhileDropped(h, c, msg, wp, lp) : DefaultInput(h, msg, wp, lp);
+  if (IsMouseMessage(msg)) return Mouse(h, c, msg, wp, lp);
   return DefWindowProcW(h, msg, wp, lp);
 }
 
