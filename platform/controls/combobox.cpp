@@ -446,6 +446,10 @@ LRESULT CALLBACK ComboBoxProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-void RegisterComboBoxClass() { RegisterControlClass<ComboState, ComboBoxProc>(u"ComboBox", CreateComboBox); }
+void RegisterComboBoxClass() {
+  ClassTextMessages text{{CB_ADDSTRING, CB_INSERTSTRING, CB_FINDSTRING, CB_FINDSTRINGEXACT, CB_SELECTSTRING},
+                         CB_GETLBTEXT, CB_GETLBTEXTLEN};
+  RegisterControlClass<ComboState, ComboBoxProc>(u"ComboBox", CreateComboBox, text);
+}
 
 }  // namespace winapi::controls

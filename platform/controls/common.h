@@ -41,10 +41,11 @@ LRESULT CALLBACK OnOwnState(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   return Proc(h, msg, wp, lp);
 }
 
-// Registers a control class whose windows hold `State`.
+// Registers a control class whose windows hold `State`, with the messages of
+// its own that carry text.
 template <class State, WNDPROC Proc>
-void RegisterControlClass(const char16_t* name, WidgetFactory factory) {
-  RegisterSystemClass(name, &OnOwnState<State, Proc>, 0, factory);
+void RegisterControlClass(const char16_t* name, WidgetFactory factory, const ClassTextMessages& textMessages = {}) {
+  RegisterSystemClass(name, &OnOwnState<State, Proc>, 0, factory, textMessages);
 }
 
 // Widgets of the type a control made, or null once the window is gone.

@@ -322,6 +322,8 @@ LRESULT CALLBACK EditProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-void RegisterEditClass() { RegisterControlClass<EditState, EditProc>(u"Edit", CreateEdit); }
+void RegisterEditClass() {
+  RegisterControlClass<EditState, EditProc>(u"Edit", CreateEdit, ClassTextMessages{{EM_REPLACESEL}});
+}
 
 }  // namespace winapi::controls

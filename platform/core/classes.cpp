@@ -47,12 +47,14 @@ WindowClass* FindClassAtom(ATOM atom) {
   return nullptr;
 }
 
-WindowClass* RegisterPlatformClass(const char16_t* name, WNDPROC proc, int wndExtra) {
+WindowClass* RegisterPlatformClass(const char16_t* name, WNDPROC proc, int wndExtra,
+                                   const ClassTextMessages& textMessages) {
   if (WindowClass* existing = FindClass(name, nullptr)) return existing;
   auto c = std::make_unique<WindowClass>();
   c->name = name;
   c->proc = proc;
   c->wndExtra = wndExtra;
+  c->textMessages = textMessages;
   c->system = true;
   c->style = CS_GLOBALCLASS;
   c->atom = PredefinedAtom(c->name);
@@ -89,8 +91,11 @@ static ATOM Register(const std::u16string& name, UINT style, WNDPROC proc, int c
   c->cursor = cursor;
   c->background = bg;
   // A class made from a platform class's procedure (a superclass) takes the
-  // procedure's character set with it.
-  if (const WindowClass* base = SystemClassOfProc(proc)) c->unicode = base->unicode;
+  // procedure's character set and its text messages with it.
+  if (const WindowClass* base = SystemClassOfProc(proc)) {
+    c->unicode = base->unicode;
+    c->textMessages = base->textMessages;
+  }
   c->atom = S().nextAtom++;
   ATOM a = c->atom;
   S().classes.push_back(std::move(c));

@@ -117,10 +117,7 @@ LRESULT WINAPI DefWindowProcW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT WINAPI DefWindowProcA(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-  return WithWideParams(
-      msg, wp, lp,
-      [](void* c, UINT m, WPARAM w, LPARAM l) -> LRESULT { return DefWindowProcW(static_cast<HWND>(c), m, w, l); },
-      h);
+  return CallUnicodeProc(DefWindowProcW, h, msg, wp, lp);
 }
 
 LRESULT WINAPI CallWindowProcW(WNDPROC proc, HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -139,17 +136,9 @@ LRESULT WINAPI CallWindowProcA(WNDPROC proc, HWND h, UINT msg, WPARAM wp, LPARAM
   // The platform's own procedures (classes registered as Unicode) take W parameters.
   bool unicodeTarget = w->cls && proc == w->cls->proc && w->cls->unicode;
   if (!unicodeTarget) return CallProc(w, proc, true, msg, wp, lp);  // ANSI caller to ANSI procedure: as is
-  struct Ctx {
-    WNDPROC proc;
-    Window* w;
-  } c{proc, w};
-  return WithWideParams(
-      msg, wp, lp,
-      [](void* p, UINT m, WPARAM wpar, LPARAM lpar) -> LRESULT {
-        auto* c = static_cast<Ctx*>(p);
-        return CallProc(c->w, c->proc, true, m, wpar, lpar);
-      },
-      &c);
+  return WithWideParams(h, msg, wp, lp, [proc, w](UINT m, WPARAM wpar, LPARAM lpar) {
+    return CallProc(w, proc, true, m, wpar, lpar);
+  });
 }
 
 }  // extern "C"

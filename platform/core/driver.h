@@ -2,7 +2,7 @@
 // The core decides everything Windows decides (handles, classes, the queue,
 // focus, activation, Z order); the driver shows those decisions on a window
 // system and reports the user's input back as messages. The build links one
-// driver (qt/); core tests install one of their own.
+// driver (the Qt one); core tests install one of their own.
 #pragma once
 
 #include <windows.h>

@@ -219,10 +219,7 @@ LRESULT WINAPI SendMessageW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 LRESULT WINAPI SendMessageA(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   if (!FromHandleOrSetError(h)) return 0;
-  return WithWideParams(
-      msg, wp, lp,
-      [](void* c, UINT m, WPARAM w, LPARAM l) -> LRESULT { return SendMessageW(static_cast<HWND>(c), m, w, l); },
-      h);
+  return CallUnicodeProc(SendMessageW, h, msg, wp, lp);
 }
 
 BOOL WINAPI PostMessageW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {

@@ -1,10 +1,10 @@
 #include "core/text.h"
 
-#include <commctrl.h>
-
+#include <algorithm>
 #include <cstring>
-
 #include <vector>
+
+#include "core/window.h"
 
 namespace winapi {
 namespace {
@@ -15,21 +15,18 @@ const char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x20
                             0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-bool HasTextIn(UINT msg) {
-  switch (msg) {
-    case WM_SETTEXT:
-    case CB_ADDSTRING:
-    case CB_INSERTSTRING:
-    case CB_FINDSTRING:
-    case CB_FINDSTRINGEXACT:
-    case CB_SELECTSTRING:
-    case LB_ADDSTRING:
-    case EM_REPLACESEL:
-      return true;
-    default:
-      return false;
-  }
+// What the window's class says of its own messages; nothing for a window that is gone.
+const ClassTextMessages* TextMessagesOf(HWND h) {
+  Window* w = FromHandle(h);
+  return w && w->cls ? &w->cls->textMessages : nullptr;
 }
+
+bool HasTextIn(const ClassTextMessages* own, UINT msg) {
+  if (msg == WM_SETTEXT) return true;
+  return own && std::find(own->textIn.begin(), own->textIn.end(), msg) != own->textIn.end();
+}
+
+bool IsItemText(const ClassTextMessages* own, UINT msg) { return own && own->itemText && msg == own->itemText; }
 
 bool IsCharMessage(UINT msg) { return msg == WM_CHAR || msg == WM_SYSCHAR || msg == WM_DEADCHAR; }
 
@@ -147,31 +144,31 @@ ResName ResName::From(LPCSTR p) {
 
 // ---- A caller, W procedure ----
 
-LRESULT WithWideParams(UINT msg, WPARAM wp, LPARAM lp, LRESULT (*call)(void*, UINT, WPARAM, LPARAM),
-                       void* ctx) {
-  if (HasTextIn(msg) && lp) {
+LRESULT WithWideParams(HWND h, UINT msg, WPARAM wp, LPARAM lp, const WideCall& call) {
+  const ClassTextMessages* own = TextMessagesOf(h);
+  if (HasTextIn(own, msg) && lp) {
     std::u16string w = ToWide(reinterpret_cast<const char*>(lp));
-    return call(ctx, msg, wp, reinterpret_cast<LPARAM>(w.c_str()));
+    return call(msg, wp, reinterpret_cast<LPARAM>(w.c_str()));
   }
-  if (IsCharMessage(msg)) return call(ctx, msg, AnsiToWide(static_cast<unsigned char>(wp)), lp);
+  if (IsCharMessage(msg)) return call(msg, AnsiToWide(static_cast<unsigned char>(wp)), lp);
+  if (IsItemText(own, msg)) {
+    LRESULT len = call(own->itemTextLength, wp, 0);
+    if (len < 0) return len;
+    std::vector<char16_t> buf(static_cast<size_t>(len) + 1, 0);
+    LRESULT n = call(msg, wp, reinterpret_cast<LPARAM>(buf.data()));
+    if (n < 0) return n;
+    std::string a = ToAnsi(buf.data());
+    if (lp) std::char_traits<char>::copy(reinterpret_cast<char*>(lp), a.c_str(), a.size() + 1);
+    return static_cast<LRESULT>(a.size());
+  }
   switch (msg) {
     case WM_GETTEXT: {
       // 1252 is one byte a character, so lengths carry over unchanged.
-      if (wp == 0 || !lp) return call(ctx, msg, 0, 0);
+      if (wp == 0 || !lp) return call(msg, 0, 0);
       std::vector<char16_t> buf(wp, 0);
-      call(ctx, msg, wp, reinterpret_cast<LPARAM>(buf.data()));
+      call(msg, wp, reinterpret_cast<LPARAM>(buf.data()));
       buf.back() = 0;
       return CopyOut(ToAnsi(buf.data()), reinterpret_cast<LPSTR>(lp), static_cast<int>(wp));
-    }
-    case CB_GETLBTEXT: {
-      LRESULT len = call(ctx, CB_GETLBTEXTLEN, wp, 0);
-      if (len < 0) return len;
-      std::vector<char16_t> buf(static_cast<size_t>(len) + 1, 0);
-      LRESULT n = call(ctx, msg, wp, reinterpret_cast<LPARAM>(buf.data()));
-      if (n < 0) return n;
-      std::string a = ToAnsi(buf.data());
-      if (lp) std::char_traits<char>::copy(reinterpret_cast<char*>(lp), a.c_str(), a.size() + 1);
-      return static_cast<LRESULT>(a.size());
     }
     case WM_NCCREATE:
     case WM_CREATE: {
@@ -183,36 +180,37 @@ LRESULT WithWideParams(UINT msg, WPARAM wp, LPARAM lp, LRESULT (*call)(void*, UI
       std::memcpy(&w, a, sizeof w);
       w.lpszName = IS_INTRESOURCE(a->lpszName) ? reinterpret_cast<LPCWSTR>(a->lpszName) : name.c_str();
       w.lpszClass = IS_INTRESOURCE(a->lpszClass) ? reinterpret_cast<LPCWSTR>(a->lpszClass) : cls.c_str();
-      return call(ctx, msg, wp, reinterpret_cast<LPARAM>(&w));
+      return call(msg, wp, reinterpret_cast<LPARAM>(&w));
     }
     default:
       break;
   }
-  return call(ctx, msg, wp, lp);
+  return call(msg, wp, lp);
 }
 
 LRESULT CallUnicodeProc(WNDPROC proc, HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-  struct Ctx {
-    WNDPROC proc;
-    HWND h;
-  } c{proc, h};
-  return WithWideParams(
-      msg, wp, lp,
-      [](void* p, UINT m, WPARAM w, LPARAM l) -> LRESULT {
-        auto* c = static_cast<Ctx*>(p);
-        return c->proc(c->h, m, w, l);
-      },
-      &c);
+  return WithWideParams(h, msg, wp, lp, [proc, h](UINT m, WPARAM w, LPARAM l) { return proc(h, m, w, l); });
 }
 
 // ---- W caller, A procedure ----
 
 LRESULT CallAnsiProc(WNDPROC proc, HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-  if (HasTextIn(msg) && lp) {
+  const ClassTextMessages* own = TextMessagesOf(h);
+  if (HasTextIn(own, msg) && lp) {
     std::string a = ToAnsi(reinterpret_cast<const char16_t*>(lp));
     return proc(h, msg, wp, reinterpret_cast<LPARAM>(a.c_str()));
   }
   if (IsCharMessage(msg)) return proc(h, msg, WideToAnsi(static_cast<char16_t>(wp)), lp);
+  if (IsItemText(own, msg)) {
+    LRESULT len = proc(h, own->itemTextLength, wp, 0);
+    if (len < 0) return len;
+    std::vector<char> buf(static_cast<size_t>(len) + 1, 0);
+    LRESULT n = proc(h, msg, wp, reinterpret_cast<LPARAM>(buf.data()));
+    if (n < 0) return n;
+    std::u16string w = ToWide(buf.data());
+    if (lp) std::char_traits<char16_t>::copy(reinterpret_cast<char16_t*>(lp), w.c_str(), w.size() + 1);
+    return static_cast<LRESULT>(w.size());
+  }
   switch (msg) {
     case WM_GETTEXT: {
       if (wp == 0 || !lp) return proc(h, msg, 0, 0);
@@ -220,16 +218,6 @@ LRESULT CallAnsiProc(WNDPROC proc, HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       proc(h, msg, wp, reinterpret_cast<LPARAM>(buf.data()));
       buf.back() = 0;
       return CopyOut(ToWide(buf.data()), reinterpret_cast<LPWSTR>(lp), static_cast<int>(wp));
-    }
-    case CB_GETLBTEXT: {
-      LRESULT len = proc(h, CB_GETLBTEXTLEN, wp, 0);
-      if (len < 0) return len;
-      std::vector<char> buf(static_cast<size_t>(len) + 1, 0);
-      LRESULT n = proc(h, msg, wp, reinterpret_cast<LPARAM>(buf.data()));
-      if (n < 0) return n;
-      std::u16string w = ToWide(buf.data());
-      if (lp) std::char_traits<char16_t>::copy(reinterpret_cast<char16_t*>(lp), w.c_str(), w.size() + 1);
-      return static_cast<LRESULT>(w.size());
     }
     case WM_NCCREATE:
     case WM_CREATE: {

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace winapi {
@@ -35,11 +36,12 @@ struct ResName {
 };
 
 // Message thunks between the character sets. Parameters that carry text are
-// converted for the messages the platform's windows use.
+// converted for the messages every window knows, and for those that the
+// window's class names as its own (ClassTextMessages).
 LRESULT CallAnsiProc(WNDPROC proc, HWND h, UINT msg, WPARAM wp, LPARAM lp);     // W caller
 LRESULT CallUnicodeProc(WNDPROC proc, HWND h, UINT msg, WPARAM wp, LPARAM lp);  // A caller
-// Runs `call` with W parameters made from an A caller's parameters.
-LRESULT WithWideParams(UINT msg, WPARAM wp, LPARAM lp,
-                       LRESULT (*call)(void* ctx, UINT, WPARAM, LPARAM), void* ctx);
+// Runs `call` with W parameters made from an A caller's parameters to window h.
+using WideCall = std::function<LRESULT(UINT msg, WPARAM wp, LPARAM lp)>;
+LRESULT WithWideParams(HWND h, UINT msg, WPARAM wp, LPARAM lp, const WideCall& call);
 
 }  // namespace winapi

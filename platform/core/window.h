@@ -12,6 +12,14 @@ namespace winapi {
 
 struct Peer;  // the window's stand-in on the window system (core/driver.h)
 
+// Messages of a class's own whose parameters carry text: the A/W thunks
+// convert them as they convert WM_SETTEXT and WM_GETTEXT.
+struct ClassTextMessages {
+  std::vector<UINT> textIn;  // lParam: a string for the window
+  UINT itemText = 0;         // lParam: a buffer the window fills with item wParam's text,
+  UINT itemTextLength = 0;   // whose length this message answers
+};
+
 struct WindowClass {
   std::u16string name;  // as registered; lookups ignore case
   ATOM atom = 0;
@@ -25,6 +33,7 @@ struct WindowClass {
   HICON iconSmall = nullptr;
   HCURSOR cursor = nullptr;
   HBRUSH background = nullptr;
+  ClassTextMessages textMessages;
   bool system = false;  // registered by the platform, not removable
 };
 
@@ -69,7 +78,8 @@ Window* FromHandleOrSetError(HWND h);
 WindowClass* FindClass(const std::u16string& name, HINSTANCE instance);
 WindowClass* FindClassAtom(ATOM atom);
 // Registers a class of the platform's own (the controls, the dialog class).
-WindowClass* RegisterPlatformClass(const char16_t* name, WNDPROC proc, int wndExtra);
+WindowClass* RegisterPlatformClass(const char16_t* name, WNDPROC proc, int wndExtra,
+                                   const ClassTextMessages& textMessages = {});
 
 // Non-client metrics from the styles, as AdjustWindowRectEx computes them.
 RECT NonClientInsets(DWORD style, DWORD exStyle);

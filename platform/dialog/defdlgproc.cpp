@@ -164,9 +164,7 @@ LRESULT WINAPI DefDlgProcW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT WINAPI DefDlgProcA(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-  return WithWideParams(
-      msg, wp, lp,
-      [](void* c, UINT m, WPARAM w, LPARAM l) -> LRESULT { return DefDlgProcW(static_cast<HWND>(c), m, w, l); }, h);
+  return CallUnicodeProc(DefDlgProcW, h, msg, wp, lp);
 }
 
 BOOL WINAPI EndDialog(HWND h, INT_PTR result) {

@@ -111,8 +111,8 @@ WidgetFactory FactoryOf(const WindowClass* cls) {
 }  // namespace winapi::qt
 
 winapi::WindowClass* winapi::RegisterSystemClass(const char16_t* name, WNDPROC proc, int wndExtra,
-                                                 WidgetFactory factory) {
-  WindowClass* c = RegisterPlatformClass(name, proc, wndExtra);
+                                                 WidgetFactory factory, const ClassTextMessages& textMessages) {
+  WindowClass* c = RegisterPlatformClass(name, proc, wndExtra, textMessages);
   if (factory) qt::Factories()[c->proc] = factory;
   return c;
 }

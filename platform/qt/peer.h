@@ -11,7 +11,8 @@ namespace winapi {
 // What a class of the driver's own contributes besides its procedure: the
 // widget that stands for its windows (null: the generic widget).
 using WidgetFactory = QWidget* (*)(Window* w, QWidget* parentWidget);
-WindowClass* RegisterSystemClass(const char16_t* name, WNDPROC proc, int wndExtra, WidgetFactory factory);
+WindowClass* RegisterSystemClass(const char16_t* name, WNDPROC proc, int wndExtra, WidgetFactory factory,
+                                 const ClassTextMessages& textMessages = {});
 
 }  // namespace winapi
 
