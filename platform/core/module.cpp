@@ -102,6 +102,13 @@ void SetResource(WORD type, WORD id, WORD language, const std::vector<unsigned c
   v.insert(v.begin(), r);
 }
 
+void UseResourceFile(const std::vector<unsigned char>& image) {
+  Module& m = Main();
+  m.overrides.push_back(std::make_unique<std::vector<unsigned char>>(image));
+  const std::vector<unsigned char>& kept = *m.overrides.back();
+  m.resources = ParseResFile(kept.data(), kept.size());
+}
+
 void RestoreResources() { Main().resources = Main().original; }
 
 }  // namespace winapi_testing

@@ -28,7 +28,8 @@ std::vector<Resource> ParseResFile(const unsigned char* data, size_t size) {
     ByteReader r{data, size, pos};
     DWORD dataSize = r.Get<DWORD>();
     DWORD headerSize = r.Get<DWORD>();
-    if (!r.ok || headerSize < 32 || headerSize > size - pos || dataSize > size - pos - headerSize) break;
+    if (!r.ok || headerSize < 32 || headerSize % 4 || headerSize > size - pos || dataSize > size - pos - headerSize)
+      break;
     ByteReader h{data, pos + headerSize, pos + 8};
     Resource res;
     res.type = NameOrId(h);
@@ -51,6 +52,7 @@ std::vector<Resource> ParseResFile(const unsigned char* data, size_t size) {
 }
 
 bool LoadStringFromTable(UINT id, std::u16string* out) {
+  id &= 0xFFFF;  // string ids are 16-bit
   const Resource* r = FindMainResource(6, static_cast<WORD>((id >> 4) + 1));
   if (!r) return false;
   size_t pos = 0;

@@ -24,7 +24,7 @@ const char16_t* ClassName(const DlgString& c, std::u16string* storage) {
     case 0x84: return u"ScrollBar";
     case 0x85: return u"ComboBox";
     default:
-      *storage = u"#" + std::u16string(1, char16_t(u'0' + c.ordinal % 10));
+      *storage = u"#" + FromUtf8(std::to_string(c.ordinal));
       return storage->c_str();
   }
 }

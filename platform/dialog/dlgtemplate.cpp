@@ -26,7 +26,8 @@ DlgString NameOrOrdinal(ByteReader& r) {
 size_t TemplateLimit(const void* p) {
   auto* b = static_cast<const unsigned char*>(p);
   for (const Resource& r : MainResources())
-    if (b >= r.data && b < r.data + r.size) return static_cast<size_t>(r.data + r.size - b);
+    // At its end, an empty resource included: nothing may be read.
+    if (b >= r.data && b <= r.data + r.size) return static_cast<size_t>(r.data + r.size - b);
   return SIZE_MAX / 2;
 }
 

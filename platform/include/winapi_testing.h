@@ -24,6 +24,8 @@ void ClearHelpRequests();
 // Replaces (or adds) a resource of the main module; empty bytes remove it.
 // Resource ids only. The bytes are copied.
 void SetResource(WORD type, WORD id, WORD language, const std::vector<unsigned char>& bytes);
+// Replaces all resources of the main module by those of a .res image (copied).
+void UseResourceFile(const std::vector<unsigned char>& image);
 void RestoreResources();
 
 // Every DrawIcon call, oldest first: where a window drew which icon.

@@ -7,8 +7,10 @@
 
 namespace {
 
-// Writes a DIALOGEX template of TestRecorder items, each a tab stop unless told otherwise.
-std::vector<unsigned char> Template(DWORD style, const std::vector<std::pair<int, DWORD>>& items) {
+// Writes a DIALOGEX template of TestRecorder items, each a tab stop unless told
+// otherwise; the dialog's class is the default one, or the one of an ordinal.
+std::vector<unsigned char> Template(DWORD style, const std::vector<std::pair<int, DWORD>>& items,
+                                    WORD classOrdinal = 0) {
   std::vector<unsigned char> b;
   auto w = [&](WORD v) { b.push_back(v & 0xFF), b.push_back(v >> 8); };
   auto d = [&](DWORD v) { w(LOWORD(v)), w(HIWORD(v)); };
@@ -17,7 +19,10 @@ std::vector<unsigned char> Template(DWORD style, const std::vector<std::pair<int
     w(0);
   };
   w(1), w(0xFFFF), d(0), d(0), d(style | DS_SETFONT);
-  w(static_cast<WORD>(items.size())), w(0), w(0), w(100), w(60), w(0), w(0), s(u"Test");
+  w(static_cast<WORD>(items.size())), w(0), w(0), w(100), w(60), w(0);
+  if (classOrdinal) w(0xFFFF), w(classOrdinal);
+  else w(0);
+  s(u"Test");
   w(8), w(0), w(0x0100), s(u"MS Shell Dlg");
   int y = 2;
   for (auto [id, st] : items) {
@@ -121,6 +126,24 @@ TEST(Dialog, TruncatedTemplateResourceFailsAtEveryLength) {
   EXPECT_TRUE(dlg);
   DestroyWindow(dlg);
   winapi_testing::RestoreResources();
+}
+
+TEST(Dialog, ClassOrdinalsAreClassAtoms) {
+  test::Recorder::Create();
+  // The dialog class by its atom, 0x8002.
+  auto t = Template(WS_POPUP, {{10, WS_TABSTOP}}, 0x8002);
+  HWND dlg = CreateDialogIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(t.data()), nullptr, Proc, 0);
+  ASSERT_TRUE(dlg);
+  char16_t name[16] = {};
+  GetClassNameW(dlg, name, 16);
+  EXPECT_EQ(std::u16string(name), u"#32770");
+  EXPECT_TRUE(GetDlgItem(dlg, 10));
+  DestroyWindow(dlg);
+  // An atom no class has: the dialog fails.
+  t = Template(WS_POPUP, {}, 0x8009);
+  SetLastError(0);
+  EXPECT_FALSE(CreateDialogIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(t.data()), nullptr, Proc, 0));
+  EXPECT_NE(GetLastError(), 0u);
 }
 
 }  // namespace
