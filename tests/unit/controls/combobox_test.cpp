@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include "control_fixture.h"
 
@@ -188,32 +188,40 @@ TEST(ComboBox, AnsiCallersGetCodePage1252) {
 
 }  // namespace
 
+// The processor time this thread has used, in seconds: what the work costs,
+// whatever else the machine runs.
+double ThreadSeconds() {
+  timespec t;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Filling a sorted list costs little more per item as it grows: ten times the
-// items take at most 40 times as long (a search for each place takes about
-// 13, the list's own moves and the caches add some; a scan for each place
-// takes about 90). The best of three runs evens out the noise.
+// items take at most 40 times as long (measured: about 23 with a search for
+// each place, 125 to 150 with a scan). The texts share a long start, so that
+// comparing them is most of the work. The best of three runs evens out noise.
 TEST(ComboBox, SortedInsertionCostGrowsWithTheItemsNotTheirSquare) {
   Scope s;
   auto fill = [&](int n) {
-    double best = 1e30;
-    for (int run = 0; run < 3; ++run) {
-      HWND c = Control(s.parent, u"ComboBox", kDropDown | CBS_SORT, 1, u"", 10, 10, 200, 130);
-      unsigned seed = 12345;
-      std::vector<std::u16string> texts;
-      for (int i = 0; i < n; ++i) {
-        seed = seed * 1103515245u + 12345u;
-        texts.push_back(u"item " + std::u16string(1, char16_t(u'a' + seed % 26)) +
-                        std::u16string(1, char16_t(u'a' + (seed >> 8) % 26)) + char16_t(u'0' + (seed >> 16) % 10));
-      }
-      auto start = std::chrono::steady_clock::now();
-      for (const auto& t : texts) Add(c, t.c_str());
-      double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      EXPECT_EQ(SendMessageW(c, CB_GETCOUNT, 0, 0), n);
-      DestroyWindow(c);
-      best = std::min(best, took);
+    HWND c = Control(s.parent, u"ComboBox", kDropDown | CBS_SORT, 1, u"", 10, 10, 200, 130);
+    unsigned seed = 12345;
+    std::vector<std::u16string> texts;
+    for (int i = 0; i < n; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      texts.push_back(std::u16string(60, u'x') + std::u16string(1, char16_t(u'a' + seed % 26)) +
+                      std::u16string(1, char16_t(u'a' + (seed >> 8) % 26)) + char16_t(u'0' + (seed >> 16) % 10));
     }
-    return best;
+    double start = ThreadSeconds();
+    for (const auto& t : texts) Add(c, t.c_str());
+    double took = ThreadSeconds() - start;
+    EXPECT_EQ(SendMessageW(c, CB_GETCOUNT, 0, 0), n);
+    DestroyWindow(c);
+    return took;
   };
-  double small = fill(1000), large = fill(10000);
+  double small = 1e30, large = 1e30;
+  for (int run = 0; run < 3; ++run) {
+    small = std::min(small, fill(1000));
+    large = std::min(large, fill(10000));
+  }
   EXPECT_LT(large / small, 40.0) << "1,000 items: " << small << " s, 10,000: " << large << " s";
 }
