@@ -18,6 +18,27 @@ struct DC {
   QPainter* painter;
 };
 
+// Device contexts by handle. Handles are numbers never given twice, so a
+// released one stays unknown and every use of it fails.
+std::map<HDC, DC>& Contexts() {
+  static auto* m = new std::map<HDC, DC>;
+  return *m;
+}
+
+HDC NewContext(HWND h, QPainter* painter) {
+  static uintptr_t next = 0x10000;
+  HDC dc = reinterpret_cast<HDC>(next += 4);
+  Contexts().emplace(dc, DC{h, painter});
+  return dc;
+}
+
+DC* ContextOf(HDC dc) {
+  auto it = Contexts().find(dc);
+  return it == Contexts().end() ? nullptr : &it->second;
+}
+
+bool ReleaseContext(HDC dc) { return Contexts().erase(dc) == 1; }
+
 HWND paintHwnd = nullptr;
 QPainter* paintPainter = nullptr;
 
@@ -56,32 +77,28 @@ extern "C" {
 
 HDC WINAPI BeginPaint(HWND h, LPPAINTSTRUCT ps) {
   if (!FromHandleOrSetError(h) || !ps) return nullptr;
-  auto* dc = new DC{h, paintHwnd == h ? paintPainter : nullptr};
   *ps = PAINTSTRUCT{};
-  ps->hdc = reinterpret_cast<HDC>(dc);
+  ps->hdc = NewContext(h, paintHwnd == h ? paintPainter : nullptr);
   GetClientRect(h, &ps->rcPaint);
   ps->fErase = FALSE;
   return ps->hdc;
 }
 
 BOOL WINAPI EndPaint(HWND, const PAINTSTRUCT* ps) {
-  if (!ps || !ps->hdc) return FALSE;
-  delete reinterpret_cast<DC*>(ps->hdc);
-  return TRUE;
+  return ps && ReleaseContext(ps->hdc);
 }
 
 HDC WINAPI GetDC(HWND h) {
   if (h && !FromHandleOrSetError(h)) return nullptr;
-  return reinterpret_cast<HDC>(new DC{h, nullptr});
+  return NewContext(h, nullptr);
 }
 
 int WINAPI ReleaseDC(HWND, HDC dc) {
-  delete reinterpret_cast<DC*>(dc);
-  return 1;
+  return ReleaseContext(dc) ? 1 : 0;
 }
 
 BOOL WINAPI DrawIcon(HDC hdc, int x, int y, HICON icon) {
-  auto* dc = reinterpret_cast<DC*>(hdc);
+  DC* dc = ContextOf(hdc);
   if (!dc) return FALSE;
   Calls().push_back({dc->hwnd, x, y, icon});
   if (!icon) return FALSE;
@@ -90,7 +107,7 @@ BOOL WINAPI DrawIcon(HDC hdc, int x, int y, HICON icon) {
 }
 
 int WINAPI FillRect(HDC hdc, const RECT* r, HBRUSH brush) {
-  auto* dc = reinterpret_cast<DC*>(hdc);
+  DC* dc = ContextOf(hdc);
   if (!dc || !r) return 0;
   if (dc->painter) {
     COLORREF c = ColorOfBrush(brush);

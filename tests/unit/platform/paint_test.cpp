@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+#include "winapi_testing.h"
+
+namespace {
+
+TEST(Paint, ADeviceContextIsReleasedOnce) {
+  HWND h = test::Recorder::Create();
+  HDC dc = GetDC(h);
+  ASSERT_TRUE(dc);
+  EXPECT_EQ(ReleaseDC(h, dc), 1);
+  EXPECT_EQ(ReleaseDC(h, dc), 0);
+
+  PAINTSTRUCT ps;
+  ASSERT_TRUE(BeginPaint(h, &ps));
+  EXPECT_TRUE(EndPaint(h, &ps));
+  EXPECT_EQ(ReleaseDC(h, ps.hdc), 0);
+  EXPECT_FALSE(EndPaint(h, &ps));
+
+  // A released context draws nothing, and a new one is not mistaken for it.
+  winapi_testing::ClearDrawIconCalls();
+  EXPECT_FALSE(DrawIcon(dc, 0, 0, LoadIconW(nullptr, MAKEINTRESOURCEW(32512))));
+  RECT r{0, 0, 4, 4};
+  EXPECT_EQ(FillRect(dc, &r, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)), 0);
+  EXPECT_TRUE(winapi_testing::DrawIconCalls().empty());
+  HDC again = GetDC(h);
+  EXPECT_NE(again, dc);
+  EXPECT_NE(again, ps.hdc);
+  EXPECT_EQ(ReleaseDC(h, again), 1);
+  DestroyWindow(h);
+}
+
+}  // namespace
