@@ -6,9 +6,12 @@
 #include <qdrawutil.h>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "controls/common.h"
 #include "controls/controls.h"
+#include "controls/look.h"
 
 namespace winapi::controls {
 namespace {
@@ -40,23 +43,53 @@ struct ButtonState : ControlState {
   UINT check = BST_UNCHECKED;
 };
 
+// The focus rectangle of a push button lies this far inside its edges.
+constexpr int kPushFocusInset = 3;
+
+// Push buttons, check boxes and radio buttons, drawn by the style but for
+// what Windows draws its own way: the dotted focus rectangle (inside a push
+// button, around the text of a box), only once the window shows keyboard
+// cues, and in the classic look the black frame of the default push button.
 // Qt must not change a check state by itself: a click only reports, and the
 // procedure decides what the click does.
-class CheckPeer : public QCheckBox {
+template <class Base, QStyle::ControlElement kElement, QStyle::SubElement kFocusRect>
+class ButtonPeer : public Base {
  public:
-  using QCheckBox::QCheckBox;
+  ButtonPeer(HWND h, const QString& text, QWidget* parent) : Base(text, parent), hwnd_(h) {}
 
  protected:
   void nextCheckState() override {}
+
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    this->initStyleOption(&opt);
+    opt.state &= ~QStyle::State_HasFocus;  // the style's own focus marks are not Windows'
+    bool framed = kElement == QStyle::CE_PushButton && (opt.features & QStyleOptionButton::DefaultButton) &&
+                  IsClassicStyle(this->style());
+    if (framed) {
+      opt.rect.adjust(1, 1, -1, -1);
+      opt.features &= ~QStyleOptionButton::DefaultButton;
+    }
+    p.drawControl(kElement, opt);
+    if (framed) {
+      p.setPen(Qt::black);
+      p.drawRect(this->rect().adjusted(0, 0, -1, -1));
+    }
+    if (GetFocus() != hwnd_ || !FocusCuesShown(this)) return;
+    QRect focus = kElement == QStyle::CE_PushButton
+                      ? opt.rect.adjusted(kPushFocusInset, kPushFocusInset, -kPushFocusInset, -kPushFocusInset)
+                      : this->style()->subElementRect(kFocusRect, &opt, this);
+    DrawFocusRect(p, focus);
+  }
+
+ private:
+  HWND hwnd_;
 };
 
-class RadioPeer : public QRadioButton {
- public:
-  using QRadioButton::QRadioButton;
-
- protected:
-  void nextCheckState() override {}
-};
+using PushPeer = ButtonPeer<QPushButton, QStyle::CE_PushButton, QStyle::SE_PushButtonFocusRect>;
+using CheckPeer = ButtonPeer<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxFocusRect>;
+using RadioPeer = ButtonPeer<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonFocusRect>;
 
 void ShowCheck(Window* w, UINT check) {
   if (auto* c = dynamic_cast<QCheckBox*>(qt::WidgetOf(w)))
@@ -169,19 +202,19 @@ QWidget* CreateButton(Window* w, QWidget* parentWidget) {
       return g;
     }
     case Kind::Check: {
-      auto* c = new CheckPeer(text, parentWidget);
+      auto* c = new CheckPeer(h, text, parentWidget);
       c->setTristate(IsThreeState(w->style));
       button = c;
       break;
     }
     case Kind::Radio: {
-      auto* r = new RadioPeer(text, parentWidget);
+      auto* r = new RadioPeer(h, text, parentWidget);
       r->setAutoExclusive(false);  // groups are the procedure's
       button = r;
       break;
     }
     case Kind::Push: {
-      auto* p = new QPushButton(text, parentWidget);
+      auto* p = new PushPeer(h, text, parentWidget);
       p->setAutoDefault(false);
       button = p;
       break;
@@ -262,8 +295,15 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_NCHITTEST:
       return kind == Kind::Group ? HTTRANSPARENT : HTCLIENT;
+    case WM_SETFOCUS:
+      if (button) {
+        NoteFocusFromKeyboard(button);
+        button->update();
+      }
+      return 0;
     case WM_KILLFOCUS:
       if (button && button->isDown()) button->setDown(false);
+      if (button) button->update();
       return 0;
     case WM_KEYDOWN:
     case WM_KEYUP:

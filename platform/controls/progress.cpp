@@ -12,6 +12,7 @@
 
 #include "controls/common.h"
 #include "controls/controls.h"
+#include "controls/look.h"
 
 namespace winapi::controls {
 namespace {
@@ -27,8 +28,6 @@ int Clamp(const ProgressState* st, long long v) {
   if (st->high < st->low) return st->low;
   return static_cast<int>(std::clamp<long long>(v, st->low, st->high));
 }
-
-bool IsClassicStyle(const QStyle* s) { return s->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0; }
 
 // The themed bar of Windows fills in green; the classic one in the
 // selection colour, as the classic style draws it already.

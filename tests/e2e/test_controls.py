@@ -20,6 +20,25 @@ class ControlsTest(ProgramTest):
         """The pixels of an accessible object's box in a new screenshot."""
         return pixels.Box(self.shot(name), p.a.extents(acc))
 
+    def blacks(self, shot, p, cid, inset=0):
+        """How many black pixels a control's box holds."""
+        x, y, w, h = p.a.extents(p.control(cid))
+        return pixels.Box(shot, (x + inset, y + inset, w - 2 * inset, h - 2 * inset)).count(pixels.is_black)
+
+    def framed(self, shot, p, acc):
+        """The share of a box's outermost pixels that are black."""
+        x, y, w, h = p.a.extents(acc)
+        box = pixels.Box(shot, (x, y, w, h))
+        edge = lambda px, py: px in (x, x + w - 1) or py in (y, y + h - 1)
+        return box.count(pixels.is_black, edge) / max(1, sum(box.histogram(edge).values()))
+
+    def assert_focus_rectangle(self, before, after, p, cid):
+        """After shows a dotted rectangle in the control that before lacks:
+        about every other pixel of a rectangle's outline turned black."""
+        x, y, w, h = p.a.extents(p.control(cid))
+        gained = self.blacks(after, p, cid) - self.blacks(before, p, cid)
+        self.assertGreater(gained, min(w, 3 * h) // 2, f"no focus rectangle in control {cid}")
+
     def double_click(self, x, y):
         self.d.xdotool("mousemove", int(x), int(y), "click", "--repeat", "2", "--delay", "60", "1")
 
@@ -101,3 +120,68 @@ class MireldaControls(ControlsTest):
         p.wait_text("1030", shown(tomorrow))
         self.d.key("Escape")
         self.assertEqual(p.wait_exit(), 27)
+
+    def test_focus_rectangles_once_the_keyboard_is_used(self):
+        p = self.start()
+        p.wait_focus("1000")
+        p.click("1008")
+        p.wait_focus("1008")
+        clicked = self.shot("controls-mirelda-radio-clicked")
+        p.click("1000")
+        p.wait_focus("1000")
+        plain = self.shot("controls-mirelda-mouse-only")
+        # Only the mouse used so far: the focused radio button showed no rectangle.
+        self.assertLess(abs(self.blacks(clicked, p, "1008") - self.blacks(plain, p, "1008")), 6)
+        self.d.key("Tab")
+        p.wait_focus("1001")
+        self.assert_focus_rectangle(plain, self.shot("controls-mirelda-search"), p, "1001")
+        # The checked radio button is its group's tab stop.
+        for cid in ("1002", "1003", "1004", "1005", "1006", "1008"):
+            self.d.key("Tab")
+            p.wait_focus(cid)
+        self.assert_focus_rectangle(plain, self.shot("controls-mirelda-radio"), p, "1008")
+        self.d.key("Tab")
+        p.wait_focus("1012")
+        self.assert_focus_rectangle(plain, self.shot("controls-mirelda-check"), p, "1012")
+
+
+class CorvaneControls(ControlsTest):
+    program = "CORVANE"
+    title = "Application Corvane"
+
+    def test_default_push_button_frame_and_focus_rectangle(self):
+        p = self.start()
+        p.wait_focus("1000")
+        start = self.shot("controls-corvane-start")
+        self.assertGreater(self.framed(start, p, p.control("1000")), 0.9, "the default Popup1 has no black frame")
+        self.assertLess(self.framed(start, p, p.control("1001")), 0.5)
+        self.d.key("Tab")
+        p.wait_focus("1001")
+        tabbed = self.shot("controls-corvane-tab")
+        self.assertGreater(self.framed(tabbed, p, p.control("1001")), 0.9, "the focused Popup2 has no black frame")
+        self.assertLess(self.framed(tabbed, p, p.control("1000")), 0.5)
+        self.assert_focus_rectangle(start, tabbed, p, "1001")
+
+    def test_popup_close_and_message_box_ok_are_framed(self):
+        p = self.start()
+        p.wait_focus("1000")
+        p.click("1000")
+        xid = p.newest_window("Popup 1")
+        popup = p.a.window(p.app, "Popup 1")
+        close = p.a.controls(popup)["1"]
+        self.wait("Close focused", lambda: "focused" in p.a.states(close))
+        shot = self.shot("controls-corvane-popup")
+        self.assertGreater(self.framed(shot, p, close), 0.9, "the popup's Close has no black frame")
+
+        self.d.key("F1")
+
+        def ok_button():
+            box = next((w for w in p.a.windows(p.app) if w.name == "Corvane" and "showing" in p.a.states(w)), None)
+            return box and p.a.controls(box).get("2") or box and p.a.controls(box).get("1")
+        ok = self.wait("the help message", ok_button)
+        self.wait("OK focused", lambda: "focused" in p.a.states(ok))
+        shot = self.shot("controls-corvane-message")
+        self.assertGreater(self.framed(shot, p, ok), 0.9, "the message box's OK has no black frame")
+        self.d.key("Return")
+        self.wait("the message gone", lambda: ok_button() is None)
+        self.assertTrue(xid)
