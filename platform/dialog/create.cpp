@@ -29,7 +29,9 @@ const char16_t* ClassName(const DlgString& c, std::u16string* storage) {
   }
 }
 
-HWND Create(HINSTANCE inst, const void* tmpl, HWND parent, DLGPROC proc, LPARAM param, bool unicode) {
+// `show`: whether a template with WS_VISIBLE is shown here; a modal dialog is
+// shown by its loop instead.
+HWND Create(HINSTANCE inst, const void* tmpl, HWND parent, DLGPROC proc, LPARAM param, bool unicode, bool show = true) {
   RegisterDialogClass();
   auto t = ParseDialogTemplate(tmpl, TemplateLimit(tmpl));
   if (!t) {
@@ -128,7 +130,7 @@ HWND Create(HINSTANCE inst, const void* tmpl, HWND parent, DLGPROC proc, LPARAM 
   }
   if (!IsWindow(dlg)) return nullptr;
   DialogState* now = DialogOf(dlg);
-  if ((t->style & WS_VISIBLE) && !(now && now->ended)) ShowWindow(dlg, SW_SHOWNORMAL);
+  if (show && (t->style & WS_VISIBLE) && !(now && now->ended)) ShowWindow(dlg, SW_SHOWNORMAL);
   return IsWindow(dlg) ? dlg : nullptr;
 }
 
@@ -145,6 +147,9 @@ INT_PTR RunDialogModal(HWND dlg, HWND owner) {
   if (!st) return -1;
   st->modalLoop = true;
   if (owner) EnableWindow(owner, FALSE);
+  // Shown whatever its template says, once its owner is disabled: the window
+  // manager then sees a dialog that is modal for its owner.
+  if ((st = DialogOf(dlg)) && !st->ended) ShowWindow(dlg, SW_SHOWNORMAL);
   MSG m;
   while (IsWindow(dlg) && (st = DialogOf(dlg)) && !st->ended) {
     if (!GetMessageW(&m, nullptr, 0, 0)) {
@@ -190,7 +195,7 @@ HWND WINAPI CreateDialogParamA(HINSTANCE inst, LPCSTR name, HWND parent, DLGPROC
 static INT_PTR Modal(HINSTANCE inst, const void* t, HWND parent, DLGPROC proc, LPARAM lp, bool unicode) {
   if (!t) return -1;
   HWND owner = parent ? GetAncestor(parent, GA_ROOT) : nullptr;
-  HWND dlg = Create(inst, t, owner, proc, lp, unicode);
+  HWND dlg = Create(inst, t, owner, proc, lp, unicode, false);
   if (!dlg) return -1;
   return RunDialogModal(dlg, owner);
 }

@@ -1,6 +1,7 @@
 // What in-process tests may ask of the Linux platform beyond the Windows API:
 // requests that leave the process on Windows (the help engine) are recorded
-// here, and a test may replace a resource of the main module.
+// here, a test may replace a resource of the main module, and see how a
+// window looks.
 #pragma once
 
 #include <windows.h>
@@ -37,5 +38,16 @@ struct DrawIconCall {
 };
 const std::vector<DrawIconCall>& DrawIconCalls();
 void ClearDrawIconCalls();
+
+// How a window looks now: its client area drawn afresh, row by row, one
+// 0xAARRGGBB value a pixel. What a screenshot of it would show.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned> pixels;
+  bool operator==(const Picture& o) const { return width == o.width && height == o.height && pixels == o.pixels; }
+  bool operator!=(const Picture& o) const { return !(*this == o); }
+};
+Picture PictureOf(HWND window);
 
 }  // namespace winapi_testing

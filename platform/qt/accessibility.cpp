@@ -12,7 +12,8 @@
 // nothing changes.
 //
 // Dialog windows. A top-level peer is a plain QWidget, which Qt presents with
-// the role "filler"; a dialog gets the role "dialog", as on Windows.
+// the role "filler"; a dialog gets the role "dialog", as on Windows, and the
+// state that its style gives (Qt never disables a top-level peer).
 //
 // Radio buttons. Their peers are not auto-exclusive (the procedure keeps the
 // groups), and Qt presents such a button as a check box; every QRadioButton
@@ -127,6 +128,15 @@ class TopLevelInterface : public QAccessibleWidget {
     Window* w = WindowOfWidget(widget());
     if (w && WidgetOf(w) == widget() && !w->parent && DialogOf(w->handle)) return QAccessible::Dialog;
     return QAccessibleWidget::role();
+  }
+
+  // A disabled window stays enabled for Qt (its controls would look
+  // disabled): its own style tells.
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    Window* w = WindowOfWidget(widget());
+    if (w && WidgetOf(w) == widget() && !w->parent) s.disabled = (w->style & WS_DISABLED) != 0;
+    return s;
   }
 };
 

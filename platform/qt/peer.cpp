@@ -1,6 +1,7 @@
 // The generic Qt peers of windows, and keeping every peer in step with its window.
 #include "qt/peer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -153,7 +154,20 @@ void SyncVisible(Window* w) {
 }
 
 void SyncEnabled(Window* w) {
-  if (QWidget* widget = WidgetOf(w)) widget->setEnabled(!(w->style & WS_DISABLED));
+  QWidget* widget = WidgetOf(w);
+  if (!widget) return;
+  if (w->parent) {
+    widget->setEnabled(!(w->style & WS_DISABLED));
+    return;
+  }
+  // Qt would draw every control of a disabled window disabled; on Windows
+  // only a control that is itself disabled looks so. A disabled top-level
+  // window stays enabled for Qt: the input filter keeps its input away, and
+  // its accessible state says that it is disabled.
+  QAccessible::State changed;
+  changed.disabled = true;
+  QAccessibleStateChangeEvent e(widget, changed);
+  QAccessible::updateAccessibility(&e);
 }
 
 void SyncTitle(Window* w) {
@@ -181,7 +195,10 @@ void SyncHints(Window* w) {
   if ((w->style & WS_CAPTION) == WS_CAPTION) f |= Qt::WindowTitleHint;
   if (w->exStyle & WS_EX_TOOLWINDOW) {
     f = (f & ~Qt::Window) | Qt::Tool;
-  } else if (w->style & WS_SYSMENU) {
+  } else if (w->owner) {
+    f = (f & ~Qt::Window) | Qt::Dialog;  // the window manager keeps it above its owner
+  }
+  if (!(w->exStyle & WS_EX_TOOLWINDOW) && (w->style & WS_SYSMENU)) {
     f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (w->style & WS_MINIMIZEBOX) f |= Qt::WindowMinimizeButtonHint;
     if (w->style & WS_MAXIMIZEBOX) f |= Qt::WindowMaximizeButtonHint;
@@ -191,6 +208,9 @@ void SyncHints(Window* w) {
   bool visible = widget->isVisible();
   if (widget->windowFlags() != f) {
     widget->setWindowFlags(f);
+    // New flags make Qt take the position for the frame's; the platform's
+    // rectangle places the client area inside the window manager's frame.
+    SyncGeometry(w);
     if (visible) widget->show();
   }
 }
@@ -199,6 +219,25 @@ namespace {
 HWND pendingActivation = nullptr;  // asked of the window manager, not yet seen
 QElapsedTimer pendingSince;
 bool reflecting = false;
+}  // namespace
+
+namespace {
+// The topmost visible and enabled window that `owner` owns.
+HWND EnabledOwnedWindow(HWND owner) {
+  struct Search {
+    HWND owner;
+    HWND found;
+  } search{owner, nullptr};
+  EnumWindows(
+      [](HWND h, LPARAM lp) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(lp);
+        if (GetWindow(h, GW_OWNER) != s->owner || !IsWindowVisible(h) || !IsWindowEnabled(h)) return TRUE;
+        s->found = h;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
 }  // namespace
 
 void RequestActivation(Window* w) {
@@ -216,7 +255,14 @@ void ReflectActivation(Window* top) {
       pendingSince.elapsed() < 1000)
     return;
   pendingActivation = nullptr;
-  if (GetActiveWindow() == h || !IsWindowEnabled(h)) return;
+  if (!IsWindowEnabled(h)) {
+    // The window manager activated a disabled window, as a click on the
+    // owner of a modal dialog does: as on Windows, the window it owns that
+    // takes the input comes forward instead.
+    if (Window* popup = FromHandle(EnabledOwnedWindow(h))) RequestActivation(popup);
+    return;
+  }
+  if (GetActiveWindow() == h) return;
   reflecting = true;
   SetActiveWindow(h);
   reflecting = false;

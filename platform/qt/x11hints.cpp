@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "qt/peer.h"
 
@@ -32,14 +33,26 @@ void PrepareMapping(Window* w) {
     owner->winId();
     widget->windowHandle()->setTransientParent(owner->windowHandle());
   }
-  if (!(w->exStyle & WS_EX_TOOLWINDOW) || widget->isVisible()) return;
+  if (widget->isVisible()) return;
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return;  // no X server: nothing to tell
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   xcb_connection_t* c = x11 ? x11->connection() : nullptr;
   if (!c) return;
-  xcb_atom_t states[] = {Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), Atom(c, "_NET_WM_STATE_SKIP_PAGER")};
-  xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(widget->winId()), Atom(c, "_NET_WM_STATE"),
-                      XCB_ATOM_ATOM, 32, 2, states);
+  std::vector<xcb_atom_t> states;
+  if (w->exStyle & WS_EX_TOOLWINDOW) {
+    states.push_back(Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"));
+    states.push_back(Atom(c, "_NET_WM_STATE_SKIP_PAGER"));
+  }
+  // An owned window shown while its owner is disabled (a modal dialog, a
+  // message box) is modal for it.
+  if (w->owner && (w->owner->style & WS_DISABLED)) states.push_back(Atom(c, "_NET_WM_STATE_MODAL"));
+  xcb_window_t id = static_cast<xcb_window_t>(widget->winId());
+  xcb_atom_t property = Atom(c, "_NET_WM_STATE");
+  if (states.empty())
+    xcb_delete_property(c, id, property);
+  else
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, property, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(states.size()), states.data());
 }
 
 }  // namespace winapi::qt

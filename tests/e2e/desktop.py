@@ -207,6 +207,12 @@ class Desktop:
         self._run(["import", "-window", str(window), path], timeout=15.0)
         return path
 
+    def pixels(self, x, y, w, h):
+        """The screen's pixels in a rectangle, as RGB bytes."""
+        p = subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "-depth", "8", "rgb:-"],
+                           env=self.env, stdin=subprocess.DEVNULL, capture_output=True, timeout=15.0, check=True)
+        return p.stdout
+
     def geometry(self, window):
         """The client area of a window on the screen: x, y, width, height."""
         out = self._run(["xwininfo", "-id", str(window)])

@@ -133,6 +133,11 @@ class ProgramTest(unittest.TestCase):
     def screenshot(self, name, window="root"):
         return self.d.screenshot(screenshot_path(name), window)
 
+    def above(self, upper, lower):
+        """Whether window upper is stacked above window lower."""
+        stack = self.d.stacking()
+        return upper in stack and lower in stack and stack.index(upper) > stack.index(lower)
+
     def click_close_box(self, xid):
         """Clicks the close button that openbox draws at the right end of
         the window's title bar."""
@@ -186,9 +191,10 @@ class ProgramTest(unittest.TestCase):
             self.assertGreater(h.icons.get((size, size), 0), 0, f"no {size}x{size} icon in {sorted(h.icons)}")
 
     def assert_centred(self, xid):
-        """Centred on the work area. The frame is openbox's; the platform's
-        own frame, which it centres, differs from it by a few pixels."""
+        """The frame, as the window manager draws it around the window,
+        centred on the work area. The platform centres its own frame, which
+        differs from openbox's by a pixel or two on each side."""
         wx, wy, ww, wh = self.d.work_area()
         fx, fy, fw, fh = self.d.frame(xid)
-        self.assertAlmostEqual(fx + fw / 2, wx + ww / 2, delta=12)
-        self.assertAlmostEqual(fy + fh / 2, wy + wh / 2, delta=12)
+        self.assertAlmostEqual(fx + fw / 2, wx + ww / 2, delta=4)
+        self.assertAlmostEqual(fy + fh / 2, wy + wh / 2, delta=4)

@@ -36,10 +36,6 @@ class CorvaneTest(ProgramTest):
         return self.wait(f"{title!r} active on the bus", lambda: next(
             (w for w in p.a.windows(p.app) if w.name == title and "active" in p.a.states(w)), None))
 
-    def above(self, upper, lower):
-        stack = self.d.stacking()
-        return upper in stack and lower in stack and stack.index(upper) > stack.index(lower)
-
     def managed(self, xid):
         return xid in self.d.stacking()
 
@@ -107,6 +103,7 @@ class Popups(CorvaneTest):
         self.assertEqual(p.a.text(p.a.controls(acc)[POPUP_EDIT]), POPUP_TEXT["Popup 1"])
         self.assertTrue(self.above(first, p.xid))
 
+        self.assert_centred(first)
         second, _ = self.open_popup(p, "1000", "Popup 1")
         self.assertEqual(self.d.frame(second), self.d.frame(first))
         self.assertTrue(self.above(second, first))
@@ -115,7 +112,10 @@ class Popups(CorvaneTest):
         self.screenshot("corvane-popups")
 
         # The main window comes forward when clicked, but never above a popup.
-        p.click("1003")
+        # The popups lie over the middle of the main window: "Start" is
+        # clicked near its top left corner, which none of them covers.
+        x, y, w, h = p.a.extents(p.control("1003"))
+        self.d.click(x + 6, y + 6)
         self.wait("the main window active", lambda: self.d.active_window() == p.xid)
         for popup in (first, second, third):
             self.assertTrue(self.above(popup, p.xid), f"the main window covers popup {popup:#x}")

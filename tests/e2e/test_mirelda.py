@@ -5,6 +5,7 @@ accessibility bus, by control id, and through the window's X properties.
 """
 
 from session import ProgramTest
+import wmhints
 
 TITLE = "Mirelda"
 
@@ -262,24 +263,51 @@ class Ending(MireldaTest):
         self.assert_exit_codes(cases, "1000")
 
     def test_f1_reports_that_help_is_missing(self):
+        """The message box is owned by the form and modal for it: it stays
+        in front and takes the keys, also after a click on the form, which
+        takes no input and keeps its looks while the message is up."""
         p = self.start()
         p.wait_focus("1000")
+        # The labels at the form's left, which the message does not cover.
+        left = [name for name in LABELS if name != "Birth date :"]
+        label_column = self.extents_of(p, [a for a in p.a.walk(p.window) if a.name in left])
+        looks = self.d.pixels(*label_column)
 
         def message_box():
             return next((w for w in p.a.windows(p.app) if w.name == TITLE and "showing" in p.a.states(w)
                          and "Failed to launch help." in {a.name for a in p.a.walk(w)}), None)
         self.d.key("F1")
         box = self.wait("the help message", message_box)
+        box_xid = self.wait("the message's window", lambda: max(set(p.visible_windows(TITLE)) - {p.xid}, default=None))
         self.screenshot("mirelda-help")
+        hints = wmhints.Hints(self.d, box_xid)
+        self.assertEqual(hints.transient_for, p.xid)
+        self.assertEqual(hints.types[:1], ["_NET_WM_WINDOW_TYPE_DIALOG"])
+        self.assertIn("_NET_WM_STATE_MODAL", hints.states)
+        self.assert_centred(box_xid)
         self.assertNotIn("enabled", p.a.states(p.window), "the form takes input under the message")
+        self.assertEqual(self.d.pixels(*label_column), looks, "the form's labels look disabled under the message")
         ok = p.a.controls(box)["1"]
         self.assertEqual(ok.name, "OK")
         self.assertIn("enabled", p.a.states(ok), "the message's OK button is disabled")
-        p.click_at(ok)
+
+        x, y, w, h = label_column
+        self.d.click(x + w // 2, y + h // 2)
+        self.wait("the message active after a click on the form", lambda: self.d.active_window() == box_xid)
+        self.assertTrue(self.above(box_xid, p.xid), "the click raised the form over the message")
+        self.screenshot("mirelda-help-after-click")
+        self.d.key("Return")
         self.wait("the message gone", lambda: message_box() is None)
         self.assertTrue(p.run.running())
         self.wait("the form enabled again", lambda: "enabled" in p.a.states(p.window))
         p.wait_focus("1000")
+
+    def extents_of(self, p, objects):
+        """The rectangle on the screen that holds all these accessible objects."""
+        boxes = [p.a.extents(o) for o in objects]
+        left, top = min(b[0] for b in boxes), min(b[1] for b in boxes)
+        right, bottom = max(b[0] + b[2] for b in boxes), max(b[1] + b[3] for b in boxes)
+        return left, top, right - left, bottom - top
 
     def test_without_its_dialog_template_it_shows_nothing(self):
         self.assert_shows_nothing_and_ends_with_0("MIRELDA_NODIALOG")

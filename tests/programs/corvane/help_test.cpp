@@ -36,6 +36,7 @@ TEST_F(CorvaneMain, F1AsksForTheHelpContextOfTheFocusedDialog) {
     EXPECT_EQ(box.text, u"Failed to launch help.");
     EXPECT_EQ(box.title, u"corvane_tests");  // the application name is the executable's
     EXPECT_EQ(box.owner, front);
+    EXPECT_FALSE(box.ownerEnabled);
     // The window goes on as it was.
     EXPECT_TRUE(IsWindowVisible(front));
     EXPECT_EQ(GetFocus(), GetDlgItem(front, c.focus));

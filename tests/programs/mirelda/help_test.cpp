@@ -21,6 +21,9 @@ TEST_F(MireldaForm, F1AsksForTheFormsHelpContextAndReportsTheFailure) {
   EXPECT_EQ(box.count, 1);
   EXPECT_EQ(box.text, u"Failed to launch help.");
   EXPECT_EQ(box.title, u"mirelda_tests");  // the application name is the executable's
+  EXPECT_EQ(box.owner, dlg->m_hWnd);  // the form owns the box
+  EXPECT_FALSE(box.ownerEnabled);     // and takes no input while it is up
+  EXPECT_TRUE(IsWindowEnabled(dlg->m_hWnd));
   EXPECT_TRUE(IsWindowVisible(dlg->m_hWnd));
 }
 

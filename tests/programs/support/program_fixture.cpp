@@ -48,6 +48,7 @@ void CALLBACK ReadAndClose(HWND, UINT, UINT_PTR id, DWORD) {
   seen->text = TextOf(GetDlgItem(box, 0xFFFF));
   seen->title = TextOf(box);
   seen->owner = GetWindow(box, GW_OWNER);
+  seen->ownerEnabled = IsWindowEnabled(seen->owner);
   seen->exStyle = static_cast<DWORD>(GetWindowLongW(box, GWL_EXSTYLE));
   seen->icon = reinterpret_cast<HICON>(SendDlgItemMessageW(box, 20, STM_GETICON, 0, 0));
   PostMessageW(box, WM_COMMAND, IDOK, 0);

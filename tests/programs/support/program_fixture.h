@@ -24,6 +24,7 @@ struct SeenBox {
   std::u16string text;
   std::u16string title;
   HWND owner = nullptr;
+  BOOL ownerEnabled = TRUE;  // while the box was up
   DWORD exStyle = 0;
   HICON icon = nullptr;
 };

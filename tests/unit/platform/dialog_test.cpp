@@ -109,6 +109,50 @@ TEST(Dialog, CloseRequestPostsTheCancelCommand) {
   DestroyWindow(dlg);
 }
 
+// What a modal dialog saw when it was first shown.
+struct ShownSeen {
+  int shown = 0;
+  BOOL ownerEnabled = TRUE;
+  HWND owner = nullptr;
+};
+ShownSeen shownSeen;
+
+INT_PTR CALLBACK ModalProc(HWND h, UINT msg, WPARAM wp, LPARAM) {
+  switch (msg) {
+    case WM_INITDIALOG:
+      PostMessageW(h, WM_COMMAND, IDCANCEL, 0);  // ends the loop at its first message
+      return TRUE;
+    case WM_SHOWWINDOW:
+      if (wp && !shownSeen.shown++) {
+        shownSeen.owner = GetWindow(h, GW_OWNER);
+        shownSeen.ownerEnabled = IsWindowEnabled(shownSeen.owner);
+      }
+      return FALSE;
+    case WM_COMMAND:
+      EndDialog(h, LOWORD(wp));
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+TEST(Dialog, ModalDialogIsShownOwnedOnceItsOwnerIsDisabled) {
+  test::Recorder::Create();
+  HWND owner = test::Recorder::Create(nullptr, 0, WS_POPUP | WS_VISIBLE);
+  for (DWORD visible : {DWORD{WS_VISIBLE}, DWORD{0}}) {
+    SCOPED_TRACE(visible ? "WS_VISIBLE" : "hidden template");
+    auto t = Template(WS_POPUP | WS_CAPTION | visible, {{10, WS_TABSTOP}});
+    shownSeen = {};
+    INT_PTR r = DialogBoxIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(t.data()), owner, ModalProc, 0);
+    EXPECT_EQ(r, IDCANCEL);
+    EXPECT_EQ(shownSeen.shown, 1);  // whatever the template says
+    EXPECT_EQ(shownSeen.owner, owner);
+    EXPECT_FALSE(shownSeen.ownerEnabled);  // so the window manager sees a modal dialog
+    EXPECT_TRUE(IsWindowEnabled(owner));
+  }
+  DestroyWindow(owner);
+}
+
 TEST(Dialog, TruncatedTemplateResourceFailsAtEveryLength) {
   test::Recorder::Create();
   auto t = Template(WS_POPUP, {{10, WS_TABSTOP}, {11, WS_TABSTOP}});
