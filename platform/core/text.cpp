@@ -1,6 +1,7 @@
 #include "core/text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -103,7 +104,8 @@ std::u16string FromUtf8(const std::string& s) {
       ok = (n & 0xC0) == 0x80;
       c = (c << 6) | (n & 0x3F);
     }
-    if (!ok || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    static const char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};  // shorter forms are not UTF-8
+    if (!ok || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) || c < kLeast[extra]) {
       r.push_back(0xFFFD);
       ++i;
       continue;
@@ -116,6 +118,25 @@ std::u16string FromUtf8(const std::string& s) {
     } else {
       r.push_back(static_cast<char16_t>(c));
     }
+  }
+  return r;
+}
+
+std::string ToUtf8(const std::u16string& s) {
+  std::string r;
+  auto put = [&](char32_t c, int extra) {
+    static const unsigned char kLead[] = {0x00, 0xC0, 0xE0, 0xF0};
+    r.push_back(static_cast<char>(kLead[extra] | (c >> (6 * extra))));
+    for (int k = extra - 1; k >= 0; --k) r.push_back(static_cast<char>(0x80 | ((c >> (6 * k)) & 0x3F)));
+  };
+  for (size_t i = 0; i < s.size(); ++i) {
+    char32_t c = s[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;  // half a pair
+    }
+    put(c, c < 0x80 ? 0 : c < 0x800 ? 1 : c < 0x10000 ? 2 : 3);
   }
   return r;
 }
@@ -241,41 +262,63 @@ LRESULT CallAnsiProc(WNDPROC proc, HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 using namespace winapi;
 
-extern "C" {
+namespace {
 
-int WINAPI MultiByteToWideChar(UINT, DWORD, LPCSTR src, int n, LPWSTR dst, int cch) {
-  if (!src) {
+// The conversions know the ANSI code page (1252) and UTF-8. A source length is
+// a count or -1 (up to and with the terminator); the room is a count, 0 to ask.
+bool ValidConversion(UINT cp, const void* src, int n, const void* dst, int cch) {
+  bool known = cp == CP_ACP || cp == 1252 || cp == CP_UTF8;
+  if (!known || !src || n == 0 || n < -1 || cch < 0 || (cch > 0 && !dst)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+  }
+  return true;
+}
+
+// With no room given, the length the result needs; else the result, if it fits.
+template <class C>
+int Deliver(const std::basic_string<C>& out, C* dst, int cch) {
+  if (out.size() > static_cast<size_t>(INT_MAX)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  size_t len = n < 0 ? std::char_traits<char>::length(src) + 1 : static_cast<size_t>(n);
-  if (cch == 0) return static_cast<int>(len);
-  if (!dst || static_cast<size_t>(cch) < len) {
+  if (cch == 0) return static_cast<int>(out.size());
+  if (out.size() > static_cast<size_t>(cch)) {
     SetLastError(ERROR_INSUFFICIENT_BUFFER);
     return 0;
   }
-  for (size_t i = 0; i < len; ++i) dst[i] = AnsiToWide(static_cast<unsigned char>(src[i]));
-  return static_cast<int>(len);
+  std::char_traits<C>::copy(dst, out.data(), out.size());
+  return static_cast<int>(out.size());
 }
 
-int WINAPI WideCharToMultiByte(UINT, DWORD, LPCWSTR src, int n, LPSTR dst, int cch, LPCSTR, LPBOOL usedDefault) {
-  if (!src) {
+}  // namespace
+
+extern "C" {
+
+int WINAPI MultiByteToWideChar(UINT cp, DWORD, LPCSTR src, int n, LPWSTR dst, int cch) {
+  if (!ValidConversion(cp, src, n, dst, cch)) return 0;
+  size_t len = n < 0 ? std::char_traits<char>::length(src) + 1 : static_cast<size_t>(n);
+  return Deliver(cp == CP_UTF8 ? FromUtf8(std::string(src, len)) : ToWide(src, len), dst, cch);
+}
+
+int WINAPI WideCharToMultiByte(UINT cp, DWORD, LPCWSTR src, int n, LPSTR dst, int cch, LPCSTR defaultChar,
+                               LPBOOL usedDefault) {
+  if (!ValidConversion(cp, src, n, dst, cch) || (cp == CP_UTF8 && (defaultChar || usedDefault))) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
   size_t len = n < 0 ? WideLength(src) + 1 : static_cast<size_t>(n);
-  if (usedDefault) *usedDefault = FALSE;
-  if (cch == 0) return static_cast<int>(len);
-  if (!dst || static_cast<size_t>(cch) < len) {
-    SetLastError(ERROR_INSUFFICIENT_BUFFER);
-    return 0;
-  }
+  if (cp == CP_UTF8) return Deliver(ToUtf8(std::u16string(src, len)), dst, cch);
+  std::string out;
+  bool replaced = false;
   for (size_t i = 0; i < len; ++i) {
     unsigned char c = WideToAnsi(src[i]);
-    if (c == '?' && src[i] != u'?' && usedDefault) *usedDefault = TRUE;
-    dst[i] = static_cast<char>(c);
+    bool missing = c == '?' && src[i] != u'?';
+    replaced |= missing;
+    out.push_back(missing && defaultChar ? *defaultChar : static_cast<char>(c));
   }
-  return static_cast<int>(len);
+  if (usedDefault) *usedDefault = replaced;
+  return Deliver(out, dst, cch);
 }
 
 UINT WINAPI GetACP(void) { return 1252; }

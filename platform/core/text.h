@@ -20,6 +20,7 @@ char16_t UpperAscii(char16_t c);
 std::u16string UpperAscii(std::u16string s);
 bool SameAsciiNoCase(const std::u16string& a, const std::u16string& b);
 std::u16string FromUtf8(const std::string& s);  // file names; U+FFFD for a malformed byte
+std::string ToUtf8(const std::u16string& s);     // U+FFFD for half a surrogate pair
 
 // Copies text into a caller's buffer of cch units, always terminated;
 // returns the units copied without the terminator.
