@@ -29,6 +29,108 @@ const char16_t* ClassName(const DlgString& c, std::u16string* storage) {
   }
 }
 
+// The dialog window's styles from the template's: DS_MODALFRAME is a frame,
+// and DS_CONTROL makes a child that tabs into its parent.
+void FrameStyles(const DlgTemplate& t, DWORD* style, DWORD* exStyle) {
+  *style = t.style;
+  *exStyle = t.exStyle;
+  if (*style & DS_MODALFRAME) *exStyle |= WS_EX_DLGMODALFRAME;
+  if (*style & DS_CONTROL) {
+    *style = (*style & ~(WS_CAPTION | WS_SYSMENU | WS_POPUP)) | WS_CHILD;
+    *exStyle |= WS_EX_CONTROLPARENT;
+  }
+}
+
+// The window rectangle: the template gives the client area in dialog units,
+// from the owner's client area (unless DS_ABSALIGN), or centred on the work
+// area of the owner's monitor (DS_CENTER).
+RECT FrameRect(const DlgTemplate& t, DWORD style, DWORD exStyle, HWND owner, int bx, int by) {
+  RECT client = ToPixels(t.x, t.y, t.cx, t.cy, bx, by);
+  RECT in = NonClientInsets(style, exStyle);
+  int width = (client.right - client.left) + in.left + in.right;
+  int height = (client.bottom - client.top) + in.top + in.bottom;
+  int x = client.left, y = client.top;
+  if (!(style & WS_CHILD) && owner && !(style & DS_ABSALIGN)) {
+    POINT o{0, 0};
+    ClientToScreen(owner, &o);
+    x += o.x, y += o.y;
+  }
+  if (style & DS_CENTER) {
+    HMONITOR mon = owner ? MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY)
+                         : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    MONITORINFO mi{sizeof mi, {}, {}, 0};
+    GetMonitorInfoW(mon, &mi);
+    x = mi.rcWork.left + ((mi.rcWork.right - mi.rcWork.left) - width) / 2;
+    y = mi.rcWork.top + ((mi.rcWork.bottom - mi.rcWork.top) - height) / 2;
+  }
+  return RECT{x, y, x + width, y + height};
+}
+
+// The dialog window itself, with the dialog manager's state for it.
+HWND CreateFrame(const DlgTemplate& t, HINSTANCE inst, HWND owner, DialogState st, LPARAM param) {
+  DWORD style, exStyle;
+  FrameStyles(t, &style, &exStyle);
+  RECT r = FrameRect(t, style, exStyle, owner, st.baseX, st.baseY);
+  std::u16string clsStore;
+  const char16_t* cls = t.cls.isOrdinal || !t.cls.text.empty() ? ClassName(t.cls, &clsStore) : u"#32770";
+  SetPendingDialogState(&st);
+  HWND dlg = CreateWindowExW(exStyle, cls, t.title.c_str(), style & ~WS_VISIBLE, r.left, r.top, r.right - r.left,
+                             r.bottom - r.top, owner, nullptr, inst, reinterpret_cast<LPVOID>(param));
+  if (dlg && !DialogOf(dlg)) AdoptPendingDialogState(dlg);
+  SetPendingDialogState(nullptr);
+  if (!dlg) return nullptr;
+  if (Window* w = FromHandle(dlg); w && w->extra.size() >= DWLP_USER)
+    std::memcpy(w->extra.data() + DWLP_DLGPROC, &st.proc, sizeof st.proc);
+  if (t.style & DS_SETFONT) SendMessageW(dlg, WM_SETFONT, reinterpret_cast<WPARAM>(st.font), FALSE);
+  return dlg;
+}
+
+HWND CreateItem(HWND dlg, const DlgItem& it, HINSTANCE inst, const DialogState& st) {
+  RECT r = ToPixels(it.x, it.y, it.cx, it.cy, st.baseX, st.baseY);
+  std::u16string store;
+  const char16_t* cls = ClassName(it.cls, &store);
+  LPCWSTR name = it.text.isOrdinal ? reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(it.text.ordinal))
+                                   : it.text.text.c_str();
+  const void* data = it.creationData.empty() ? nullptr : it.creationData.data();
+  HWND c = CreateWindowExW(it.exStyle | WS_EX_NOPARENTNOTIFY, cls, name, it.style | WS_CHILD, r.left, r.top,
+                           r.right - r.left, r.bottom - r.top, dlg,
+                           reinterpret_cast<HMENU>(static_cast<UINT_PTR>(it.id & 0xFFFF)), inst,
+                           const_cast<void*>(data));
+  if (c) SendMessageW(c, WM_SETFONT, reinterpret_cast<WPARAM>(st.font), FALSE);
+  return c;
+}
+
+// False when the dialog is gone: destroyed by a procedure, or because a
+// control failed without DS_NOFAILCREATE.
+bool CreateItems(HWND dlg, const DlgTemplate& t, HINSTANCE inst, const DialogState& st) {
+  for (const DlgItem& it : t.items) {
+    if (!IsWindow(dlg)) return false;
+    if (!CreateItem(dlg, it, inst, st) && !(t.style & DS_NOFAILCREATE)) {
+      DestroyWindow(dlg);
+      return false;
+    }
+  }
+  return IsWindow(dlg);
+}
+
+// The template's first default push button is the dialog's default.
+void FindDefaultButton(HWND dlg) {
+  DialogState* st = DialogOf(dlg);
+  if (!st) return;
+  for (HWND c = GetWindow(dlg, GW_CHILD); c && !st->defId; c = GetWindow(c, GW_HWNDNEXT))
+    if (SendMessageW(c, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) st->defId = static_cast<WORD>(GetDlgCtrlID(c));
+}
+
+// WM_INITDIALOG, then the focus to the first tab stop unless the procedure
+// set it. False when the dialog is gone.
+bool Initialize(HWND dlg, LPARAM param) {
+  HWND first = GetNextDlgTabItem(dlg, nullptr, FALSE);
+  LRESULT focus = SendMessageW(dlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
+  if (!IsWindow(dlg)) return false;
+  if (focus && (first = GetNextDlgTabItem(dlg, nullptr, FALSE))) DialogSetFocus(dlg, first);
+  return IsWindow(dlg) != FALSE;
+}
+
 // `show`: whether a template with WS_VISIBLE is shown here; a modal dialog is
 // shown by its loop instead.
 HWND Create(HINSTANCE inst, const void* tmpl, HWND parent, DLGPROC proc, LPARAM param, bool unicode, bool show = true) {
@@ -38,97 +140,25 @@ HWND Create(HINSTANCE inst, const void* tmpl, HWND parent, DLGPROC proc, LPARAM 
     SetLastError(ERROR_DLG_INVALID_TEMPLATE);
     return nullptr;
   }
-  HFONT font = (t->style & DS_SETFONT) ? TheDriver().DialogFont(t->face, t->pointSize, t->weight, t->italic != 0)
-                                       : DefaultDialogFont();
-  int bx, by;
-  DialogBaseUnitsOf(font, &bx, &by);
-
-  DWORD style = t->style;
-  DWORD exStyle = t->exStyle;
-  if (style & DS_MODALFRAME) exStyle |= WS_EX_DLGMODALFRAME;
-  if (style & DS_CONTROL) {
-    style = (style & ~(WS_CAPTION | WS_SYSMENU | WS_POPUP)) | WS_CHILD;
-    exStyle |= WS_EX_CONTROLPARENT;
-  }
   Window* parentWin = FromHandle(parent);
   if (parent && !parentWin) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
   }
+  DWORD style, exStyle;
+  FrameStyles(*t, &style, &exStyle);
   HWND owner = parentWin ? (style & WS_CHILD ? parent : TopLevelOf(parentWin)->handle) : nullptr;
 
-  RECT client = ToPixels(t->x, t->y, t->cx, t->cy, bx, by);
-  RECT in = NonClientInsets(style, exStyle);
-  int width = (client.right - client.left) + in.left + in.right;
-  int height = (client.bottom - client.top) + in.top + in.bottom;
-  int x = client.left, y = client.top;
-  if (!(style & WS_CHILD) && owner && !(style & DS_ABSALIGN)) {
-    // Positions count from the owner's client area.
-    POINT o{0, 0};
-    ClientToScreen(owner, &o);
-    x += o.x, y += o.y;
-  }
-  if (style & DS_CENTER) {
-    HMONITOR mon = owner ? MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY) : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
-    MONITORINFO mi{sizeof mi, {}, {}, 0};
-    GetMonitorInfoW(mon, &mi);
-    x = mi.rcWork.left + ((mi.rcWork.right - mi.rcWork.left) - width) / 2;
-    y = mi.rcWork.top + ((mi.rcWork.bottom - mi.rcWork.top) - height) / 2;
-  }
-
-  std::u16string clsStore;
-  const char16_t* cls = t->cls.isOrdinal || !t->cls.text.empty() ? ClassName(t->cls, &clsStore) : u"#32770";
   DialogState st;
   st.proc = proc;
   st.procUnicode = unicode;
-  st.font = font;
-  st.baseX = bx;
-  st.baseY = by;
-  SetPendingDialogState(&st);
-  HWND dlg = CreateWindowExW(exStyle, cls, t->title.c_str(), style & ~WS_VISIBLE, x, y, width, height, owner,
-                             nullptr, inst, reinterpret_cast<LPVOID>(param));
-  if (dlg && !DialogOf(dlg)) AdoptPendingDialogState(dlg);
-  SetPendingDialogState(nullptr);
-  if (!dlg) return nullptr;
-  if (Window* w = FromHandle(dlg); w && w->extra.size() >= DWLP_USER)
-    std::memcpy(w->extra.data() + DWLP_DLGPROC, &proc, sizeof proc);
-  if (t->style & DS_SETFONT) SendMessageW(dlg, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-
-  for (const DlgItem& it : t->items) {
-    if (!IsWindow(dlg)) return nullptr;
-    RECT r = ToPixels(it.x, it.y, it.cx, it.cy, bx, by);
-    std::u16string store;
-    const char16_t* icls = ClassName(it.cls, &store);
-    std::u16string text = it.text.isOrdinal ? std::u16string() : it.text.text;
-    LPCWSTR name = it.text.isOrdinal ? reinterpret_cast<LPCWSTR>(static_cast<ULONG_PTR>(it.text.ordinal)) : text.c_str();
-    const void* data = it.creationData.empty() ? nullptr : it.creationData.data();
-    HWND c = CreateWindowExW(it.exStyle | WS_EX_NOPARENTNOTIFY, icls, name, it.style | WS_CHILD, r.left, r.top,
-                             r.right - r.left, r.bottom - r.top, dlg,
-                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(it.id & 0xFFFF)), inst,
-                             const_cast<void*>(data));
-    if (!c) {
-      if (!(t->style & DS_NOFAILCREATE)) {
-        DestroyWindow(dlg);
-        return nullptr;
-      }
-      continue;
-    }
-    SendMessageW(c, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  }
-  if (!IsWindow(dlg)) return nullptr;
-
-  // The template's first default push button is the dialog's default.
-  if (DialogState* st = DialogOf(dlg))
-    for (HWND c = GetWindow(dlg, GW_CHILD); c && !st->defId; c = GetWindow(c, GW_HWNDNEXT))
-      if (SendMessageW(c, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) st->defId = static_cast<WORD>(GetDlgCtrlID(c));
-  HWND first = GetNextDlgTabItem(dlg, nullptr, FALSE);
-  LRESULT focus = SendMessageW(dlg, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
-  if (!IsWindow(dlg)) return nullptr;
-  if (focus) {
-    first = GetNextDlgTabItem(dlg, nullptr, FALSE);
-    if (first) DialogSetFocus(dlg, first);
-  }
-  if (!IsWindow(dlg)) return nullptr;
+  st.font = (t->style & DS_SETFONT) ? TheDriver().DialogFont(t->face, t->pointSize, t->weight, t->italic != 0)
+                                    : DefaultDialogFont();
+  DialogBaseUnitsOf(st.font, &st.baseX, &st.baseY);
+  HWND dlg = CreateFrame(*t, inst, owner, st, param);
+  if (!dlg || !CreateItems(dlg, *t, inst, st)) return nullptr;
+  FindDefaultButton(dlg);
+  if (!Initialize(dlg, param)) return nullptr;
   DialogState* now = DialogOf(dlg);
   if (show && (t->style & WS_VISIBLE) && !(now && now->ended)) ShowWindow(dlg, SW_SHOWNORMAL);
   return IsWindow(dlg) ? dlg : nullptr;
