@@ -3,6 +3,21 @@
 
 #include "afxwin.h"
 
+#include <cstring>
+
+// Little-endian fields of resource data, which need not be aligned.
+inline WORD AfxReadWord(const BYTE* p) {
+  WORD value;
+  std::memcpy(&value, p, sizeof(value));
+  return value;
+}
+
+inline DWORD AfxReadDword(const BYTE* p) {
+  DWORD value;
+  std::memcpy(&value, p, sizeof(value));
+  return value;
+}
+
 // The framework's state for the process (the programs have one thread).
 struct AfxProcessState {
   CWinApp* pApp;

@@ -3,24 +3,10 @@
 // id 0. The two list messages are sent to their controls; others are skipped.
 #include "afximpl.h"
 
-#include <cstring>
-
 namespace {
 // The list messages as the resource compiler stores them.
 const WORD kStoredListBoxAddString = 0x0401;
 const WORD kStoredComboBoxAddString = 0x0403;
-
-WORD ReadWord(const BYTE* p) {
-  WORD value;
-  std::memcpy(&value, p, sizeof(value));
-  return value;
-}
-
-DWORD ReadDword(const BYTE* p) {
-  DWORD value;
-  std::memcpy(&value, p, sizeof(value));
-  return value;
-}
 }  // namespace
 
 BOOL CWnd::ExecuteDlgInit(LPCTSTR lpszResourceName) {
@@ -43,13 +29,13 @@ BOOL CWnd::ExecuteDlgInit(LPVOID lpResource, DWORD dwSize) {
   for (;;) {
     // The list ends with a control id 0 (or, tolerated, with the data).
     if (dwSize - dwOffset < sizeof(WORD)) return dwOffset == dwSize;
-    const WORD nIDC = ReadWord(pData + dwOffset);
+    const WORD nIDC = AfxReadWord(pData + dwOffset);
     dwOffset += sizeof(WORD);
     if (nIDC == 0) return TRUE;
 
     if (dwSize - dwOffset < sizeof(WORD) + sizeof(DWORD)) return FALSE;
-    const WORD nStoredMsg = ReadWord(pData + dwOffset);
-    const DWORD dwLength = ReadDword(pData + dwOffset + sizeof(WORD));
+    const WORD nStoredMsg = AfxReadWord(pData + dwOffset);
+    const DWORD dwLength = AfxReadDword(pData + dwOffset + sizeof(WORD));
     dwOffset += sizeof(WORD) + sizeof(DWORD);
     if (dwLength > dwSize - dwOffset) return FALSE;
     const BYTE* const pText = pData + dwOffset;

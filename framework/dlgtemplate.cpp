@@ -2,20 +2,7 @@
 // framework looks at (both the DLGTEMPLATE and the DIALOGEX layout).
 #include "afximpl.h"
 
-#include <cstring>
-
 namespace {
-WORD ReadWord(const BYTE* p) {
-  WORD value;
-  std::memcpy(&value, p, sizeof(value));
-  return value;
-}
-
-DWORD ReadDword(const BYTE* p) {
-  DWORD value;
-  std::memcpy(&value, p, sizeof(value));
-  return value;
-}
 
 // DIALOGEX: dlgVer 1, signature 0xFFFF, helpID, exStyle, style, cDlgItems, x, y, ...
 const size_t kExStyleOffset = 12;
@@ -48,17 +35,17 @@ void AfxFreeDialogResource(const AfxDialogResource& resource) {
 BOOL AfxReadDialogPlacement(const void* pTemplate, size_t cbTemplate, DWORD* pStyle, int* pX, int* pY) {
   const BYTE* const p = static_cast<const BYTE*>(pTemplate);
   if (p == NULL || cbTemplate < 2 * sizeof(WORD)) return FALSE;
-  const bool bDialogEx = ReadWord(p) == 1 && ReadWord(p + sizeof(WORD)) == 0xFFFF;
+  const bool bDialogEx = AfxReadWord(p) == 1 && AfxReadWord(p + sizeof(WORD)) == 0xFFFF;
   if (bDialogEx) {
     if (cbTemplate < kExHeaderNeeded) return FALSE;
-    *pStyle = ReadDword(p + kExStyleOffset);
-    *pX = static_cast<short>(ReadWord(p + kExXOffset));
-    *pY = static_cast<short>(ReadWord(p + kExXOffset + sizeof(WORD)));
+    *pStyle = AfxReadDword(p + kExStyleOffset);
+    *pX = static_cast<short>(AfxReadWord(p + kExXOffset));
+    *pY = static_cast<short>(AfxReadWord(p + kExXOffset + sizeof(WORD)));
   } else {
     if (cbTemplate < kHeaderNeeded) return FALSE;
-    *pStyle = ReadDword(p);
-    *pX = static_cast<short>(ReadWord(p + kXOffset));
-    *pY = static_cast<short>(ReadWord(p + kXOffset + sizeof(WORD)));
+    *pStyle = AfxReadDword(p);
+    *pX = static_cast<short>(AfxReadWord(p + kXOffset));
+    *pY = static_cast<short>(AfxReadWord(p + kXOffset + sizeof(WORD)));
   }
   return TRUE;
 }

@@ -11,6 +11,7 @@
 
 #include "controls/common.h"
 #include "controls/controls.h"
+#include "dialog/dialog.h"
 #include "controls/look.h"
 
 namespace winapi::controls {
@@ -116,8 +117,7 @@ LRESULT SetCheck(Window* w, WPARAM wp) {
   return 0;
 }
 
-// The group of a radio button runs from the nearest sibling at or before it
-// with WS_GROUP up to the next sibling with WS_GROUP.
+// The group of a radio button among its siblings, as the dialog manager sees groups.
 std::vector<HWND> GroupOf(Window* w) {
   std::vector<HWND> group;
   if (!w->parent) return group;
@@ -125,12 +125,8 @@ std::vector<HWND> GroupOf(Window* w) {
   size_t at = 0;
   while (at < kids.size() && kids[at] != w) ++at;
   if (at == kids.size()) return group;
-  size_t first = at;
-  while (first > 0 && !(kids[first]->style & WS_GROUP)) --first;
-  for (size_t i = first; i < kids.size(); ++i) {
-    if (i > first && (kids[i]->style & WS_GROUP)) break;
-    group.push_back(kids[i]->handle);
-  }
+  auto [first, last] = GroupAround(kids, at);
+  for (size_t i = first; i < last; ++i) group.push_back(kids[i]->handle);
   return group;
 }
 

@@ -3,6 +3,10 @@
 
 #include <windows.h>
 
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 namespace winapi {
 
 struct Window;
@@ -31,6 +35,10 @@ void DialogSetFocus(HWND dlg, HWND ctl);
 // message that reaches DefDlgProc, or to the new window when none did.
 void SetPendingDialogState(DialogState* st);
 void AdoptPendingDialogState(HWND h);
+
+// The group of list[at], in tab order: from the last control with WS_GROUP at
+// or before it up to the next one with WS_GROUP. Returns [first, last).
+std::pair<size_t, size_t> GroupAround(const std::vector<Window*>& list, size_t at);
 
 // Registers the dialog class "#32770".
 void RegisterDialogClass();

@@ -33,6 +33,22 @@ HWND WINAPI GetNextDlgTabItem(HWND dlgH, HWND ctlH, BOOL previous) {
   return ctl && Usable(ctl) ? ctl->handle : nullptr;
 }
 
+}  // extern "C"
+
+namespace winapi {
+
+std::pair<size_t, size_t> GroupAround(const std::vector<Window*>& list, size_t at) {
+  size_t first = at;
+  while (first > 0 && !(list[first]->style & WS_GROUP)) --first;
+  size_t last = at + 1;
+  while (last < list.size() && !(list[last]->style & WS_GROUP)) ++last;
+  return {first, last};
+}
+
+}  // namespace winapi
+
+extern "C" {
+
 HWND WINAPI GetNextDlgGroupItem(HWND dlgH, HWND ctlH, BOOL previous) {
   Window* dlg = FromHandle(dlgH);
   Window* ctl = FromHandle(ctlH);
@@ -43,12 +59,9 @@ HWND WINAPI GetNextDlgGroupItem(HWND dlgH, HWND ctlH, BOOL previous) {
   int at = 0;
   for (int i = 0; i < n; ++i)
     if (list[i] == ctl) at = i;
-  // The group runs from the last WS_GROUP at or before the control up to the next WS_GROUP.
-  int first = at;
-  while (first > 0 && !(list[first]->style & WS_GROUP)) --first;
-  int last = at + 1;
-  while (last < n && !(list[last]->style & WS_GROUP)) ++last;
-  int size = last - first;
+  auto [groupFirst, groupLast] = GroupAround(list, static_cast<size_t>(at));
+  int first = static_cast<int>(groupFirst);
+  int size = static_cast<int>(groupLast - groupFirst);
   for (int k = 1; k <= size; ++k) {
     int off = at - first;
     int j = previous ? ((off - k) % size + size) % size : (off + k) % size;
