@@ -1,0 +1,66 @@
+// What both benchmark programs measure with, and how they report: one
+// "name value" line per figure on standard output, which bench/report.py
+// puts side by side with the reference's.
+#pragma once
+
+#include <malloc.h>
+#include <time.h>
+
+#include <cstdio>
+#include <cstring>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
+namespace bench {
+
+inline double Seconds() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Bytes of heap in use: the allocator's small blocks and its mapped large ones.
+inline long long HeapInUse() {
+  struct mallinfo2 m = mallinfo2();
+  return static_cast<long long>(m.uordblks + m.hblkhd);
+}
+
+inline void Report(const char* name, double value) {
+  std::printf("%s %.6g\n", name, value);
+  std::fflush(stdout);
+}
+
+// The counts a run uses: the full ones, or small ones that only show that
+// every part still runs.
+struct Sizes {
+  int popupLevels[3] = {100, 1000, 3000};
+  int popupBatch = 50;
+  int messages = 1000000;
+  int sends = 200000;
+  int dialogItems[2] = {1000, 10000};
+  int comboItems[2] = {1000, 16000};
+};
+
+inline Sizes SizesFor(int argc, char** argv) {
+  Sizes s;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--quick") == 0) {
+      s = Sizes{{10, 20, 40}, 5, 20000, 2000, {100, 1000}, {100, 1600}};
+    }
+  return s;
+}
+
+inline bool HasFlag(int argc, char** argv, const char* flag) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], flag) == 0) return true;
+  return false;
+}
+
+}  // namespace bench

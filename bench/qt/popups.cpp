@@ -1,0 +1,101 @@
+// Corvane's popups in plain Qt: a tool window owned by the main window, with
+// a multi-line edit and a button, opened and closed at growing counts.
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "bench.h"
+
+namespace bench {
+namespace {
+
+// The popup's client area and controls, in the pixels this platform gives them.
+class Popup : public QWidget {
+ public:
+  explicit Popup(QWidget* owner) : QWidget(owner, Qt::Tool) {
+    setWindowTitle(QStringLiteral("Popup 1"));
+    setFixedSize(236, 90);
+    auto* edit = new QPlainTextEdit(this);
+    edit->setGeometry(11, 11, 214, 49);
+    edit->setPlainText(QStringLiteral("Datas de la Popup1"));
+    close_ = new QPushButton(QStringLiteral("Close"), this);
+    close_->setGeometry(11, 63, 75, 23);
+    close_->setDefault(true);
+  }
+  void Open() {
+    show();
+    activateWindow();
+    close_->setFocus();
+  }
+
+ private:
+  QPushButton* close_;
+};
+
+class MainWindow : public QWidget {
+ public:
+  MainWindow() {
+    setWindowTitle(QStringLiteral("Application Corvane"));
+    setFixedSize(341, 214);
+    new QPushButton(QStringLiteral("Popup1"), this);
+    show();
+  }
+};
+
+Popup* OpenPopup(QWidget* main) {
+  auto* p = new Popup(main);
+  p->Open();
+  QApplication::processEvents();
+  return p;
+}
+
+void ClosePopup(Popup* p) {
+  delete p;
+  QApplication::processEvents();
+}
+
+void OpenUpTo(QWidget* main, std::vector<Popup*>& open, size_t count) {
+  while (open.size() < count) open.push_back(OpenPopup(main));
+}
+
+}  // namespace
+
+void RunQtPopups(const Sizes& sizes) {
+  auto* main = new MainWindow;
+  QApplication::processEvents();
+  ClosePopup(OpenPopup(main));
+  long long heapBefore = HeapInUse();
+
+  std::vector<Popup*> open;
+  const int last = sizes.popupLevels[2];
+  for (int level : sizes.popupLevels) {
+    OpenUpTo(main, open, static_cast<size_t>(level - sizes.popupBatch));
+    double start = Seconds();
+    OpenUpTo(main, open, static_cast<size_t>(level));
+    Report(("popup_open_ms_" + std::to_string(level)).c_str(), (Seconds() - start) / sizes.popupBatch * 1e3);
+    if (level == last) Report("popup_heap_per_popup", static_cast<double>(HeapInUse() - heapBefore) / level);
+    start = Seconds();
+    for (int i = 0; i < sizes.popupBatch; ++i) {
+      ClosePopup(open.back());
+      open.pop_back();
+    }
+    Report(("popup_close_ms_" + std::to_string(level)).c_str(), (Seconds() - start) / sizes.popupBatch * 1e3);
+  }
+  for (Popup* p : open) ClosePopup(p);
+  open.clear();
+  Report("popup_heap_after_close", static_cast<double>(HeapInUse() - heapBefore));
+
+  OpenUpTo(main, open, static_cast<size_t>(last));
+  for (Popup* p : open) p->hide();
+  QApplication::processEvents();
+  double start = Seconds();
+  delete main;
+  QApplication::processEvents();
+  Report("popup_end_ms_per_popup", (Seconds() - start) / last * 1e3);
+}
+
+}  // namespace bench

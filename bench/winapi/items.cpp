@@ -1,0 +1,64 @@
+// Many items: creating and destroying a dialog of many controls, and filling a
+// sorted combo box.
+#include <string>
+#include <vector>
+
+#include "bench.h"
+#include "dialog_template.h"
+
+namespace bench {
+namespace {
+
+INT_PTR CALLBACK QuietDialogProc(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
+
+// Buttons, edits and static texts in turn, in rows of 40.
+test::DialogTemplate ManyItems(int count) {
+  test::DialogTemplate t(WS_POPUP | WS_CAPTION, 400, 300, u"Items");
+  const WORD classes[] = {0x0080, 0x0081, 0x0082};
+  const DWORD styles[] = {BS_PUSHBUTTON | WS_TABSTOP, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, SS_LEFT};
+  for (int i = 0; i < count; ++i) {
+    short x = static_cast<short>(2 + (i % 40) * 10), y = static_cast<short>(2 + (i / 40 % 300) * 10);
+    t.AddItem(classes[i % 3], styles[i % 3], x, y, 9, 9, static_cast<DWORD>(1000 + i), u"x");
+  }
+  return t;
+}
+
+void RunDialog(int count) {
+  test::DialogTemplate t = ManyItems(count);
+  double start = Seconds();
+  HWND dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), t.Get(), nullptr, QuietDialogProc, 0);
+  double created = Seconds();
+  DestroyWindow(dialog);
+  Pump();
+  double destroyed = Seconds();
+  Report(("dialog_create_ms_" + std::to_string(count)).c_str(), (created - start) * 1e3);
+  Report(("dialog_destroy_ms_" + std::to_string(count)).c_str(), (destroyed - created) * 1e3);
+}
+
+void RunSortedCombo(int count) {
+  std::vector<std::u16string> texts;
+  unsigned seed = 12345;
+  for (int i = 0; i < count; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    std::u16string s = u"item ";
+    for (int d = 0; d < 8; ++d) s += static_cast<char16_t>(u'a' + ((seed >> (d * 3)) & 15));
+    texts.push_back(s);
+  }
+  HWND parent = CreateWindowExW(0, u"Static", u"", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
+  HWND combo = CreateWindowExW(0, u"ComboBox", u"", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL,
+                               0, 0, 150, 200, parent, reinterpret_cast<HMENU>(1), nullptr, nullptr);
+  double start = Seconds();
+  for (const std::u16string& s : texts) SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.c_str()));
+  Report(("combo_sorted_ms_" + std::to_string(count)).c_str(), (Seconds() - start) * 1e3);
+  DestroyWindow(parent);
+  Pump();
+}
+
+}  // namespace
+
+void RunItems(const Sizes& sizes) {
+  for (int count : sizes.dialogItems) RunDialog(count);
+  for (int count : sizes.comboItems) RunSortedCombo(count);
+}
+
+}  // namespace bench

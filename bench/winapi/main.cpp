@@ -1,0 +1,45 @@
+// The benchmark on this platform: Corvane's popups, messages, and dialogs and
+// combo boxes with many items. Arguments: the parts to run (popups, messages,
+// items; all when none is named), --quick for small counts, --instructions to
+// run only the popup figures that callgrind counts.
+#include <afxwin.h>
+#include <commctrl.h>
+
+#include <cstring>
+
+#include "bench.h"
+
+namespace bench {
+
+void Pump() {
+  MSG m;
+  CWinThread* thread = AfxGetThread();
+  while (PeekMessageW(&m, nullptr, 0, 0, PM_NOREMOVE)) {
+    if (m.message == WM_QUIT) {
+      PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE);
+      continue;
+    }
+    thread->PumpMessage();
+  }
+}
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+  static TCHAR cmd[] = "";
+  AfxWinInit(GetModuleHandleW(nullptr), nullptr, cmd, SW_SHOWDEFAULT);
+  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&icc);
+
+  bench::Sizes sizes = bench::SizesFor(argc, argv);
+  bool instructions = bench::HasFlag(argc, argv, "--instructions");
+  bool named = false;
+  for (const char* part : {"popups", "messages", "items"}) named = named || bench::HasFlag(argc, argv, part);
+  auto wanted = [&](const char* part) { return !named || bench::HasFlag(argc, argv, part); };
+
+  if (wanted("popups") || instructions) bench::RunPopups(sizes, instructions);
+  if (instructions) return 0;
+  if (wanted("messages")) bench::RunMessages(sizes);
+  if (wanted("items")) bench::RunItems(sizes);
+  return 0;
+}

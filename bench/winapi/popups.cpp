@@ -1,0 +1,129 @@
+// Corvane's popups at growing counts: the cost of opening and closing one,
+// the heap each takes and gives back, a message to the newest, and the end
+// of the program with every popup still open.
+#include <afxwin.h>
+
+#include <string>
+#include <vector>
+
+#include "CorvaneDlg.h"
+#include "bench.h"
+#include "resource.h"
+
+namespace bench {
+namespace {
+
+CCorvaneDlg* CreateMainWindow() {
+  auto* dlg = new CCorvaneDlg;
+  AfxGetApp()->m_pMainWnd = dlg;
+  dlg->Create(IDD_CORVANE_DIALOG);
+  Pump();
+  return dlg;
+}
+
+void EndMainWindow(CCorvaneDlg* dlg) {
+  dlg->DestroyWindow();
+  AfxGetApp()->m_pMainWnd = nullptr;
+  delete dlg;
+  Pump();
+}
+
+// A click on "Popup1", as the user makes it; the new popup is the active window.
+HWND OpenPopup(HWND main) {
+  SendMessageW(GetDlgItem(main, IDC_POPUP1), BM_CLICK, 0, 0);
+  Pump();
+  return GetActiveWindow();
+}
+
+void ClosePopup(HWND popup) {
+  SendMessageW(GetDlgItem(popup, IDOK), BM_CLICK, 0, 0);
+  Pump();
+}
+
+double NanosecondsPerGetText(HWND h, int count) {
+  char16_t text[64];
+  double start = Seconds();
+  for (int i = 0; i < count; ++i) SendMessageW(h, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text));
+  return (Seconds() - start) / count * 1e9;
+}
+
+void ReportSends(HWND newest, const Sizes& sizes, const std::string& at) {
+  Report(("send_popup_ns_" + at).c_str(), NanosecondsPerGetText(newest, sizes.sends));
+  Report(("send_edit_ns_" + at).c_str(), NanosecondsPerGetText(GetDlgItem(newest, IDC_POPUP_TEXT), sizes.sends));
+}
+
+void OpenUpTo(HWND main, std::vector<HWND>& open, size_t count) {
+  while (open.size() < count) open.push_back(OpenPopup(main));
+}
+
+// Under callgrind: the instructions of opening and closing one popup while
+// `level - 1` others are open, one dump per level.
+void CountInstructions(const Sizes& sizes) {
+  CCorvaneDlg* dlg = CreateMainWindow();
+  std::vector<HWND> open;
+  ClosePopup(OpenPopup(dlg->m_hWnd));
+  const int repeats = 10;
+  for (int level : sizes.popupLevels) {
+    OpenUpTo(dlg->m_hWnd, open, static_cast<size_t>(level - 1));
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+    for (int i = 0; i < repeats; ++i) ClosePopup(OpenPopup(dlg->m_hWnd));
+    CALLGRIND_DUMP_STATS_AT(("popup-" + std::to_string(level) + "-x" + std::to_string(repeats)).c_str());
+    CALLGRIND_STOP_INSTRUMENTATION;
+  }
+  EndMainWindow(dlg);
+}
+
+}  // namespace
+
+void RunPopups(const Sizes& sizes, bool instructionsOnly) {
+  if (instructionsOnly) {
+    CountInstructions(sizes);
+    return;
+  }
+  CCorvaneDlg* dlg = CreateMainWindow();
+  HWND main = dlg->m_hWnd;
+  // The first popup makes what every later one shares (fonts, styles, icons).
+  HWND first = OpenPopup(main);
+  RECT client;
+  GetClientRect(first, &client);
+  Report("popup_surface_bytes", 4.0 * (client.right - client.left) * (client.bottom - client.top));
+  ReportSends(first, sizes, "1");
+  ClosePopup(first);
+  Pump();
+  long long heapBefore = HeapInUse();
+
+  std::vector<HWND> open;
+  const int last = sizes.popupLevels[2];
+  for (int level : sizes.popupLevels) {
+    OpenUpTo(main, open, static_cast<size_t>(level - sizes.popupBatch));
+    double start = Seconds();
+    OpenUpTo(main, open, static_cast<size_t>(level));
+    Report(("popup_open_ms_" + std::to_string(level)).c_str(), (Seconds() - start) / sizes.popupBatch * 1e3);
+    if (level == last) {
+      Report("popup_heap_per_popup", static_cast<double>(HeapInUse() - heapBefore) / level);
+      ReportSends(open.back(), sizes, std::to_string(level));
+    }
+    start = Seconds();
+    for (int i = 0; i < sizes.popupBatch; ++i) {
+      ClosePopup(open.back());
+      open.pop_back();
+    }
+    Report(("popup_close_ms_" + std::to_string(level)).c_str(), (Seconds() - start) / sizes.popupBatch * 1e3);
+  }
+  for (HWND popup : open) ClosePopup(popup);
+  open.clear();
+  Pump();
+  Report("popup_heap_after_close", static_cast<double>(HeapInUse() - heapBefore));
+
+  // The end of the program: the main window takes every popup with it,
+  // hidden ones (Escape) included.
+  OpenUpTo(main, open, static_cast<size_t>(last));
+  for (HWND popup : open) SendMessageW(popup, WM_COMMAND, IDCANCEL, 0);
+  Pump();
+  double start = Seconds();
+  EndMainWindow(dlg);
+  Report("popup_end_ms_per_popup", (Seconds() - start) / last * 1e3);
+}
+
+}  // namespace bench
