@@ -4,6 +4,7 @@
 
 #include "controls/common.h"
 #include "controls/controls.h"
+#include "qt/accessibility.h"
 #include "qt/icons.h"
 #include "qt/peer.h"
 
@@ -104,6 +105,7 @@ LRESULT CALLBACK StaticProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETTEXT:
       w->text = lp ? reinterpret_cast<const char16_t*>(lp) : u"";
       ShowText(w, dynamic_cast<QLabel*>(qt::WidgetOf(w)));
+      qt::LabelChanged(w);
       return TRUE;
     case WM_GETTEXT:
       return CopyText(w->text, wp, lp);

@@ -35,6 +35,9 @@ struct TreeState : ControlState {
   int presses = 0;  // 1 after a single press, 2 after the press that made a double click
   LONG pressTime = 0;
   QPoint pressPoint;
+  // The selected item (TVGN_CARET). Qt's current item is the caret only while
+  // the tree has the focus, so that no item reports the focus without it.
+  uintptr_t caret = 0;
 };
 
 bool RootDecorated(DWORD style) {
@@ -49,6 +52,8 @@ bool HasChildren(const QTreeWidgetItem* item) {
 class TreePeer : public QTreeWidget {
  public:
   TreePeer(HWND h, QWidget* parent) : QTreeWidget(parent), hwnd_(h) {}
+
+  QModelIndex IndexOf(QTreeWidgetItem* item) const { return indexFromItem(item); }
 
   // Where an item's text is drawn and highlighted, in viewport coordinates.
   QRect LabelRect(QTreeWidgetItem* item) const {
@@ -147,6 +152,33 @@ QTreeWidgetItem* ItemOf(Window* w, HTREEITEM h) {
   return it == st->items.end() ? nullptr : it->second;
 }
 
+QTreeWidgetItem* Caret(Window* w) {
+  auto* st = StateOf<TreeState>(w);
+  return st->caret ? ItemOf(w, reinterpret_cast<HTREEITEM>(st->caret)) : nullptr;
+}
+
+// Selects `item` (null: none) as the caret; Qt's current item follows only
+// while the tree has the focus.
+void SetCaret(Window* w, QTreeWidgetItem* item) {
+  TreePeer* t = Peer(w);
+  StateOf<TreeState>(w)->caret = reinterpret_cast<uintptr_t>(HandleOf(item));
+  if (GetFocus() == w->handle) {
+    t->setCurrentItem(item);
+    return;
+  }
+  t->clearSelection();
+  if (item) item->setSelected(true);
+  t->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+// The focus comes or goes: the caret becomes Qt's current item or stops being it.
+void ShowFocus(Window* w, bool focused) {
+  TreePeer* t = Peer(w);
+  QTreeWidgetItem* caret = focused ? Caret(w) : nullptr;
+  t->selectionModel()->setCurrentIndex(caret ? t->IndexOf(caret) : QModelIndex(), QItemSelectionModel::NoUpdate);
+  t->viewport()->update();  // the selection shows with the focus
+}
+
 void Forget(TreeState* st, QTreeWidgetItem* item) {
   for (int i = 0; i < item->childCount(); ++i) Forget(st, item->child(i));
   st->items.erase(reinterpret_cast<uintptr_t>(HandleOf(item)));
@@ -179,7 +211,8 @@ void ApplyItem(QTreeWidgetItem* item, const Item& it) {
                                                : QTreeWidgetItem::DontShowIndicatorWhenChildless);
   }
   if (it.mask & TVIF_STATE) {
-    if (it.stateMask & TVIS_EXPANDED) item->setExpanded((it.state & TVIS_EXPANDED) != 0);
+    // A leaf is never open, whatever the bit says.
+    if (it.stateMask & TVIS_EXPANDED) item->setExpanded((it.state & TVIS_EXPANDED) && HasChildren(item));
     if (it.stateMask & TVIS_SELECTED) item->setSelected((it.state & TVIS_SELECTED) != 0);
   }
 }
@@ -219,9 +252,9 @@ LRESULT InsertItem(Window* w, const Insert* is) {
   return static_cast<LRESULT>(handle);
 }
 
-UINT StateBits(TreePeer* t, QTreeWidgetItem* item) {
+UINT StateBits(Window* w, QTreeWidgetItem* item) {
   UINT s = 0;
-  if (item->isSelected() && t->currentItem() == item) s |= TVIS_SELECTED;
+  if (item->isSelected() && Caret(w) == item) s |= TVIS_SELECTED;
   if (item->isExpanded() && HasChildren(item)) s |= TVIS_EXPANDED;
   if (item->data(0, kExpandedOnceRole).toBool()) s |= TVIS_EXPANDEDONCE;
   return s;
@@ -233,7 +266,7 @@ LRESULT GetItem(Window* w, Item* it) {
   if (!item) return FALSE;
   if (it->mask & TVIF_TEXT) PutText(FromQt(item->text(0)), *it);
   if (it->mask & TVIF_STATE) {
-    UINT s = StateBits(Peer(w), item);
+    UINT s = StateBits(w, item);
     it->state = it->stateMask ? (s & it->stateMask) : s;
   }
   if (it->mask & TVIF_CHILDREN) {
@@ -286,7 +319,7 @@ LRESULT NextItem(Window* w, WPARAM code, HTREEITEM h) {
         r = item && item->childCount() ? item->child(0) : nullptr;
       break;
     case TVGN_CARET:
-      r = t->currentItem() && t->currentItem()->isSelected() ? t->currentItem() : nullptr;
+      r = Caret(w) && Caret(w)->isSelected() ? Caret(w) : nullptr;
       break;
     case TVGN_FIRSTVISIBLE:
       r = t->itemAt(0, 0);
@@ -332,13 +365,12 @@ LRESULT Select(Window* w, WPARAM code, HTREEITEM h) {
   }
   if (code != TVGN_CARET) return FALSE;
   if (!item) {
-    t->clearSelection();
-    t->setCurrentItem(nullptr);
+    SetCaret(w, nullptr);
     return TRUE;
   }
   // Selecting an item shows it: its parents open.
   for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
-  t->setCurrentItem(item);
+  SetCaret(w, item);
   t->scrollToItem(item);
   return TRUE;
 }
@@ -353,8 +385,10 @@ LRESULT Delete(Window* w, HTREEITEM h) {
   }
   QTreeWidgetItem* item = ItemOf(w, h);
   if (!item) return FALSE;
+  QTreeWidgetItem* parent = item->parent();
   Forget(st, item);
   delete item;
+  if (parent && !HasChildren(parent)) parent->setExpanded(false);  // its last child went: a leaf again
   return TRUE;
 }
 
@@ -421,6 +455,10 @@ QWidget* CreateTreeView(Window* w, QWidget* parentWidget) {
   t->setExpandsOnDoubleClick(false);  // the procedure's: LeftPress
   t->setRootIsDecorated(RootDecorated(w->style));
   if (!(w->style & WS_BORDER) && !(w->exStyle & WS_EX_CLIENTEDGE)) t->setFrameShape(QFrame::NoFrame);
+  HWND h = w->handle;
+  QObject::connect(t, &QTreeWidget::currentItemChanged, [h](QTreeWidgetItem* current) {
+    if (auto* st = StateOf<TreeState>(h); st && current) st->caret = reinterpret_cast<uintptr_t>(HandleOf(current));
+  });
   QObject::connect(t, &QTreeWidget::itemExpanded,
                    [](QTreeWidgetItem* item) { item->setData(0, kExpandedOnceRole, true); });
   PreparePeer(w, t);
@@ -462,7 +500,7 @@ LRESULT CALLBACK TreeViewProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      Peer(w)->viewport()->update();  // the selection shows with the focus
+      ShowFocus(w, msg == WM_SETFOCUS);
       return DefWindowProcW(h, msg, wp, lp);
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS | DLGC_WANTCHARS;

@@ -18,19 +18,42 @@
 // Radio buttons. Their peers are not auto-exclusive (the procedure keeps the
 // groups), and Qt presents such a button as a check box; every QRadioButton
 // gets the role "radio button" back.
+//
+// Names from labels. A control that shows no caption of its own (an edit, a
+// combo box, a tree, a date picker, a progress bar) is named, as on Windows,
+// by the static text before it in the Z order of its siblings: the search
+// goes back from the control and stops at the first static, or with no name
+// at a control that has WS_GROUP or WS_TABSTOP. The name is the label's text
+// as it shows, without its "&" markers. It is given when the control is
+// first shown and again when a label's text changes.
+//
+// The focus of list items. Qt reports the current item of a view as focused;
+// the list of a combo box keeps its current item when it closes, and so
+// would keep the focus after the combo box lost it. When the list closes it
+// keeps no current item (the combo box sets it again when the list opens).
 #include "qt/accessibility.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QTimer>
 #include <QWidget>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusVariant>
 #include <QtDBus/QDBusVirtualObject>
+
+#include <algorithm>
 
 #include "dialog/dialog.h"
 #include "qt/peer.h"
@@ -160,6 +183,58 @@ class RadioButtonInterface : public QAccessibleWidget {
   QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+// The peers of controls that take their name from a label.
+bool NamedByLabel(const QWidget* peer) {
+  return qobject_cast<const QLineEdit*>(peer) || qobject_cast<const QPlainTextEdit*>(peer) ||
+         qobject_cast<const QComboBox*>(peer) || qobject_cast<const QAbstractItemView*>(peer) ||
+         qobject_cast<const QAbstractSpinBox*>(peer) || qobject_cast<const QProgressBar*>(peer);
+}
+
+QString LabelBefore(const Window* w) {
+  if (!w->parent) return QString();
+  const std::vector<Window*>& siblings = w->parent->children;  // the Z order, from the top
+  auto at = std::find(siblings.begin(), siblings.end(), w);
+  while (at != siblings.begin()) {
+    const Window* before = *--at;
+    if (auto* label = qobject_cast<const QLabel*>(WidgetOf(before))) return label->text();
+    if (before->style & (WS_GROUP | WS_TABSTOP)) break;
+  }
+  return QString();
+}
+
+void NameByLabel(Window* w) {
+  QWidget* peer = WidgetOf(w);
+  if (!peer || !w->parent || !NamedByLabel(peer)) return;
+  QString name = LabelBefore(w);
+  if (peer->accessibleName() != name) peer->setAccessibleName(name);
+}
+
+// The closing list of a combo box: its item no longer reports the focus.
+void ListClosed(QWidget* popup) {
+  auto* combo = popup->isWindow() ? qobject_cast<QComboBox*>(popup->parentWidget()) : nullptr;
+  QAbstractItemView* list = combo ? combo->view() : nullptr;
+  if (list && popup->isAncestorOf(list) && list->selectionModel())
+    list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+// Names each control peer from its label when it is first shown, and takes
+// the current item from a combo box's list as it closes.
+class PeerWatcher : public QObject {
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Show && e->type() != QEvent::Hide) return false;
+    auto* widget = qobject_cast<QWidget*>(o);
+    if (!widget) return false;
+    if (e->type() == QEvent::Hide) {
+      ListClosed(widget);
+      return false;
+    }
+    Window* w = WindowOfWidget(widget);
+    if (w && WidgetOf(w) == widget) NameByLabel(w);
+    return false;
+  }
+};
+
 // Qt asks for each class of an object, the most derived first; the peers
 // declare no classes of their own, so the first name is Qt's class.
 QAccessibleInterface* PeerFactory(const QString& className, QObject* object) {
@@ -172,11 +247,20 @@ QAccessibleInterface* PeerFactory(const QString& className, QObject* object) {
 
 }  // namespace
 
+void LabelChanged(Window* label) {
+  if (!label->parent) return;
+  std::vector<Window*> siblings = label->parent->children;
+  for (auto at = std::find(siblings.begin(), siblings.end(), label); at != siblings.end(); ++at)
+    if (FromHandle((*at)->handle)) NameByLabel(*at);
+}
+
 void InstallAccessibility() {
   static bool installed = false;
   if (installed || !QCoreApplication::instance()) return;
   installed = true;
   QAccessible::installFactory(PeerFactory);
+  static PeerWatcher watcher;
+  QCoreApplication::instance()->installEventFilter(&watcher);
   static ActivationObserver observer;
   QAccessible::installActivationObserver(&observer);
   if (QAccessible::isActive()) TakeOverSoon(kAttempts);

@@ -185,3 +185,38 @@ class CorvaneControls(ControlsTest):
         self.d.key("Return")
         self.wait("the message gone", lambda: ok_button() is None)
         self.assertTrue(xid)
+
+
+class MireldaAccess(ControlsTest):
+    program = "MIRELDA"
+    title = "Mirelda"
+
+    def test_names_from_labels_and_focus_only_where_it_is(self):
+        p = self.start()
+        # Named by the static before each edit in the template's order.
+        names = {cid: p.control(cid).name for cid in ("1000", "1002", "1003", "1018", "1019", "1020")}
+        self.assertEqual(names, {"1000": "Contract Id :", "1002": "City :", "1003": "", "1018": "Field 2 :",
+                                 "1019": "Field 3 :", "1020": ""})
+        tree = p.control("1023")
+        first = next(a for a in p.a.walk(tree) if a.name == "Category 1")
+        x, y, w, h = p.a.extents(first)
+        self.double_click(x + 10, y + h // 2)
+        self.wait("Category 1 expanded", lambda: "expanded" in p.a.states(first))
+        self.wait("Category 1 focused", lambda: "focused" in p.a.states(first))
+        leaves = [a for a in p.a.walk(tree) if a.name == "Business Services"]
+        self.assertEqual(len(leaves), 1)
+        self.assertFalse({"expandable", "expanded"} & p.a.states(leaves[0]))
+
+        # Choosing a country in the open list, then on to the date picker.
+        self.d.key("Tab")
+        p.wait_focus("1024")
+        self.d.key("Tab")
+        p.wait_focus("1027")
+        self.d.key("alt+Down", "Down", "Return")
+        p.wait_text("1027", " Germany")
+        self.d.key("Tab")
+        p.wait_focus("1030")
+        focused = [(p.a.role(a), a.name) for a in p.a.walk(p.window) if "focused" in p.a.states(a)]
+        self.assertEqual([r for r, _ in focused if r in ("tree item", "list item", "table cell")], [],
+                         f"items that report the focus: {focused}")
+        self.assertIn("selected", p.a.states(first))

@@ -11,15 +11,15 @@ TITLE = "Mirelda"
 
 # What an automation tool finds by id: role and name.
 CONTROLS = {
-    "1000": ("text", ""), "1001": ("push button", "Search"),
-    "1002": ("text", ""), "1003": ("text", ""), "1004": ("text", ""),
+    "1000": ("text", "Contract Id :"), "1001": ("push button", "Search"),
+    "1002": ("text", "City :"), "1003": ("text", ""), "1004": ("text", ""),
     "1005": ("text", ""), "1006": ("text", ""), "1007": ("text", ""),
     "1008": ("radio button", "18-24 years"), "1009": ("radio button", "25-34 years"),
     "1010": ("radio button", "35-50 years"), "1011": ("radio button", "> 50 years"),
     "1012": ("check box", "Flat screen"), "1013": ("check box", "Game console"),
     "1014": ("check box", "NAS"), "1015": ("check box", "Internet box"),
     "1016": ("check box", "Sound bar"), "1017": ("check box", "Home Theater"),
-    "1018": ("text", ""), "1019": ("text", ""), "1020": ("text", ""),
+    "1018": ("text", "Field 2 :"), "1019": ("text", "Field 3 :"), "1020": ("text", ""),
     "1021": ("push button", "Fill"), "1022": ("progress bar", ""), "1023": ("tree", ""),
     "1024": ("push button", "1"), "1025": ("push button", "2"), "1026": ("push button", "3"),
     "1027": ("combo box", ""),
@@ -270,7 +270,9 @@ class Ending(MireldaTest):
         p.wait_focus("1000")
         # The labels at the form's left, which the message does not cover.
         left = [name for name in LABELS if name != "Birth date :"]
-        label_column = self.extents_of(p, [a for a in p.a.walk(p.window) if a.name in left])
+        # (by role too: an edit takes the name of the label before it)
+        labels = [a for a in p.a.walk(p.window) if a.name in left and p.a.role(a) == "label"]
+        label_column = self.extents_of(p, labels)
         looks = self.d.pixels(*label_column)
 
         def message_box():

@@ -2,6 +2,10 @@
 
 #include <commctrl.h>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QTreeView>
+
 #include <string>
 #include <vector>
 
@@ -268,6 +272,78 @@ TEST(TreeView, DoubleClickTogglesAnItemWithChildren) {
   EXPECT_EQ(State(t, leaf) & TVIS_EXPANDED, 0u);
   EXPECT_EQ(Next(t, TVGN_CARET), leaf);
   doubleClick(c1);
+  EXPECT_EQ(State(t, c1) & TVIS_EXPANDED, 0u);
+}
+
+// What an item of the shown tree with id 1023 reports through Qt's
+// accessibility interface (the desktop's screen readers see the same).
+QAccessible::State Reported(const QString& name) {
+  ctltest::Pump();  // the view lays its rows out
+  for (QWidget* w : QApplication::allWidgets()) {
+    if (!qobject_cast<QTreeView*>(w) || !w->isVisible() || w->objectName() != QStringLiteral("1023")) continue;
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(w);
+    for (int i = 0; tree && i < tree->childCount(); ++i)
+      if (QAccessibleInterface* c = tree->child(i); c && c->text(QAccessible::Name) == name) return c->state();
+  }
+  ADD_FAILURE() << "no item " << name.toStdString();
+  return QAccessible::State();
+}
+
+// The selected item keeps its selection without the focus, but only while
+// the tree has the focus does it report the focus.
+TEST(TreeView, OnlyTheFocusedTreeReportsItsItemFocused) {
+  Scope s;
+  HWND t = Control(s.parent, WC_TREEVIEWW, WS_BORDER | WS_TABSTOP | kDecorated, 1023, u"", 10, 10, 250, 200);
+  HWND e = Control(s.parent, u"Edit", WS_TABSTOP, 2, u"", 10, 220);
+  HTREEITEM c1 = Insert(t, TVI_ROOT, u"Category 1");
+  HTREEITEM c2 = Insert(t, TVI_ROOT, u"Category 2");
+  SetFocus(t);
+  SendMessageW(t, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(c1));
+  struct Seen {
+    bool focused, selected;
+  };
+  auto seen = [](const char* name) {
+    QAccessible::State st = Reported(QString::fromLatin1(name));
+    return std::vector<bool>{static_cast<bool>(st.focused), static_cast<bool>(st.selected)};
+  };
+  EXPECT_EQ(seen("Category 1"), (std::vector<bool>{true, true}));
+  SetFocus(e);
+  EXPECT_EQ(seen("Category 1"), (std::vector<bool>{false, true}));
+  EXPECT_EQ(Next(t, TVGN_CARET), c1);
+  EXPECT_EQ(State(t, c1) & TVIS_SELECTED, static_cast<UINT>(TVIS_SELECTED));
+  // Selected by the program while the focus is elsewhere.
+  SendMessageW(t, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(c2));
+  EXPECT_EQ(seen("Category 1"), (std::vector<bool>{false, false}));
+  EXPECT_EQ(seen("Category 2"), (std::vector<bool>{false, true}));
+  EXPECT_EQ(Next(t, TVGN_CARET), c2);
+  SetFocus(t);
+  EXPECT_EQ(seen("Category 2"), (std::vector<bool>{true, true}));
+  ctltest::PostKey(t, VK_UP);
+  EXPECT_EQ(Next(t, TVGN_CARET), c1);
+  EXPECT_EQ(seen("Category 1"), (std::vector<bool>{true, true}));
+}
+
+// A leaf neither opens nor reports that it could, whatever a program sets.
+TEST(TreeView, ALeafIsNeitherExpandableNorExpanded) {
+  Scope s;
+  HWND t = Control(s.parent, WC_TREEVIEWW, WS_BORDER | WS_TABSTOP | kDecorated, 1023, u"", 10, 10, 250, 200);
+  HTREEITEM c1 = Insert(t, TVI_ROOT, u"Category 1");
+  HTREEITEM leaf = Insert(t, c1, u"Agriculture");
+  SendMessageW(t, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(c1));
+  TVITEMW it{};
+  it.mask = TVIF_STATE | TVIF_HANDLE;
+  it.hItem = leaf;
+  it.state = it.stateMask = TVIS_EXPANDED;
+  SendMessageW(t, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&it));
+  auto seen = [](const char* name) {
+    QAccessible::State st = Reported(QString::fromLatin1(name));
+    return std::vector<bool>{static_cast<bool>(st.expandable), static_cast<bool>(st.expanded)};
+  };
+  EXPECT_EQ(seen("Category 1"), (std::vector<bool>{true, true}));
+  EXPECT_EQ(seen("Agriculture"), (std::vector<bool>{false, false}));
+  // The last child gone, the category is a leaf.
+  SendMessageW(t, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(leaf));
+  EXPECT_EQ(seen("Category 1"), (std::vector<bool>{false, false}));
   EXPECT_EQ(State(t, c1) & TVIS_EXPANDED, 0u);
 }
 
