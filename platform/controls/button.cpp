@@ -241,6 +241,40 @@ LRESULT DlgCode(DWORD style) {
   }
 }
 
+LRESULT SetText(Window* w, LPARAM lp) {
+  w->text = lp ? reinterpret_cast<const char16_t*>(lp) : u"";
+  if (auto* b = dynamic_cast<QAbstractButton*>(qt::WidgetOf(w))) b->setText(WithoutPrefix(w->text));
+  if (auto* g = dynamic_cast<QGroupBox*>(qt::WidgetOf(w))) g->setTitle(WithoutPrefix(w->text));
+  return TRUE;
+}
+
+LRESULT StateBits(Window* w) {
+  LRESULT s = StateOf<ButtonState>(w)->check;
+  auto* b = dynamic_cast<QAbstractButton*>(qt::WidgetOf(w));
+  if (b && b->isDown()) s |= BST_PUSHED;
+  if (GetFocus() == w->handle) s |= BST_FOCUS;
+  return s;
+}
+
+// The dialog manager moves the default emphasis with BM_SETSTYLE.
+LRESULT SetButtonStyle(Window* w, WPARAM wp, LPARAM lp) {
+  w->style = (w->style & ~BS_TYPEMASK) | (static_cast<DWORD>(wp) & BS_TYPEMASK);
+  ShowDefault(w, qt::WidgetOf(w));
+  if (lp && qt::WidgetOf(w)) qt::WidgetOf(w)->update();
+  return 0;
+}
+
+// The focus rectangle comes and goes with the focus; a button that loses the
+// focus while pressed comes up again.
+void FocusChanged(QAbstractButton* button, bool gained) {
+  if (!button) return;
+  if (gained)
+    NoteFocusFromKeyboard(button);
+  else if (button->isDown())
+    button->setDown(false);
+  button->update();
+}
+
 LRESULT CALLBACK ButtonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   Window* w = FromHandle(h);
   if (!w) return 0;
@@ -250,10 +284,7 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_GETDLGCODE:
       return DlgCode(w->style);
     case WM_SETTEXT:
-      w->text = lp ? reinterpret_cast<const char16_t*>(lp) : u"";
-      if (button) button->setText(WithoutPrefix(w->text));
-      if (auto* g = dynamic_cast<QGroupBox*>(qt::WidgetOf(w))) g->setTitle(WithoutPrefix(w->text));
-      return TRUE;
+      return SetText(w, lp);
     case WM_GETTEXT:
       return CopyText(w->text, wp, lp);
     case WM_GETTEXTLENGTH:
@@ -265,21 +296,13 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       return StateOf<ButtonState>(w)->check;
     case BM_SETCHECK:
       return SetCheck(w, wp);
-    case BM_GETSTATE: {
-      LRESULT s = StateOf<ButtonState>(w)->check;
-      if (button && button->isDown()) s |= BST_PUSHED;
-      if (GetFocus() == h) s |= BST_FOCUS;
-      return s;
-    }
+    case BM_GETSTATE:
+      return StateBits(w);
     case BM_SETSTATE:
       if (button) button->setDown(wp != 0);
       return 0;
     case BM_SETSTYLE:
-      // The dialog manager moves the default emphasis with this.
-      w->style = (w->style & ~BS_TYPEMASK) | (static_cast<DWORD>(wp) & BS_TYPEMASK);
-      ShowDefault(w, qt::WidgetOf(w));
-      if (lp && qt::WidgetOf(w)) qt::WidgetOf(w)->update();
-      return 0;
+      return SetButtonStyle(w, wp, lp);
     case WM_STYLECHANGED:
       if (wp == static_cast<WPARAM>(GWL_STYLE)) ShowDefault(w, qt::WidgetOf(w));
       return 0;
@@ -292,14 +315,8 @@ LRESULT CALLBACK ButtonProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_NCHITTEST:
       return kind == Kind::Group ? HTTRANSPARENT : HTCLIENT;
     case WM_SETFOCUS:
-      if (button) {
-        NoteFocusFromKeyboard(button);
-        button->update();
-      }
-      return 0;
     case WM_KILLFOCUS:
-      if (button && button->isDown()) button->setDown(false);
-      if (button) button->update();
+      FocusChanged(button, msg == WM_SETFOCUS);
       return 0;
     case WM_KEYDOWN:
     case WM_KEYUP:

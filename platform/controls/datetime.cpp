@@ -222,6 +222,24 @@ LRESULT SetTime(Window* w, WPARAM flag, const SYSTEMTIME* t) {
   return TRUE;
 }
 
+// The keys the control handles itself, not its peer: F4 and Alt+Down open the
+// calendar, F4 and Alt+Up close it again; Left and Right move between fields.
+bool OwnKey(DatePeer* d, bool alt, WPARAM vk) {
+  bool open = d->CalendarOpen();
+  if (!alt && !open && (vk == VK_LEFT || vk == VK_RIGHT)) {
+    d->MoveField(vk == VK_RIGHT ? 1 : -1);
+    return true;
+  }
+  if ((!alt && vk == VK_F4) || (alt && vk == (open ? VK_UP : VK_DOWN))) {
+    if (open)
+      d->CloseCalendar();
+    else
+      d->OpenCalendar();
+    return true;
+  }
+  return false;
+}
+
 LRESULT CALLBACK DateTimeProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   Window* w = FromHandle(h);
   DatePeer* d = Peer(w);
@@ -250,23 +268,9 @@ LRESULT CALLBACK DateTimeProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       d->CloseCalendar();
       return 0;
     case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: {
-      // F4 and Alt+Down open the calendar, F4 and Alt+Up close it again.
-      bool alt = msg == WM_SYSKEYDOWN;
-      bool open = d->CalendarOpen();
-      if (!alt && !open && (wp == VK_LEFT || wp == VK_RIGHT)) {
-        d->MoveField(wp == VK_RIGHT ? 1 : -1);
-        return 0;
-      }
-      if ((!alt && wp == VK_F4) || (alt && wp == (open ? VK_UP : VK_DOWN))) {
-        if (open)
-          d->CloseCalendar();
-        else
-          d->OpenCalendar();
-        return 0;
-      }
+    case WM_SYSKEYDOWN:
+      if (OwnKey(d, msg == WM_SYSKEYDOWN, wp)) return 0;
       break;
-    }
     default:
       break;
   }
