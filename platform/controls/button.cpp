@@ -121,7 +121,7 @@ LRESULT SetCheck(Window* w, WPARAM wp) {
 std::vector<HWND> GroupOf(Window* w) {
   std::vector<HWND> group;
   if (!w->parent) return group;
-  const auto& kids = w->parent->children;
+  const std::vector<Window*> kids(w->parent->children.begin(), w->parent->children.end());
   size_t at = 0;
   while (at < kids.size() && kids[at] != w) ++at;
   if (at == kids.size()) return group;

@@ -24,14 +24,14 @@ BOOL WINAPI SetWindowPos(HWND h, HWND after, int x, int y, int cx, int cy, UINT 
   w->rect = r;
   if (!(flags & SWP_NOZORDER)) {
     auto& list = w->parent ? w->parent->children : S().topLevel;
-    list.erase(std::remove(list.begin(), list.end(), w), list.end());
+    list.Remove(w);
     Window* a = FromHandle(after);
     if (after == HWND_BOTTOM)
-      list.push_back(w);
-    else if (a && std::find(list.begin(), list.end(), a) != list.end())
-      list.insert(std::find(list.begin(), list.end(), a) + 1, w);
+      list.PushBack(w);
+    else if (list.Contains(a))
+      list.InsertAfter(a, w);
     else
-      list.insert(list.begin(), w);
+      list.PushFront(w);
     TheDriver().SyncZOrder(w);
   }
   if (moved || sized) TheDriver().SyncGeometry(w);

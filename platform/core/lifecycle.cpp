@@ -1,6 +1,7 @@
 // Creating and destroying windows.
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "core/state.h"
 #include "core/text.h"
@@ -12,16 +13,24 @@ namespace winapi {
 namespace {
 
 void Unlink(Window* w) {
-  State& s = S();
-  if (w->parent) {
-    auto& c = w->parent->children;
-    c.erase(std::remove(c.begin(), c.end(), w), c.end());
-  } else {
-    auto& t = s.topLevel;
-    t.erase(std::remove(t.begin(), t.end(), w), t.end());
+  (w->parent ? w->parent->children : S().topLevel).Remove(w);
+  if (w->owner) w->owner->owned.Remove(w);
+  while (Window* o = w->owned.front()) {
+    w->owned.Remove(o);
+    o->owner = nullptr;
   }
-  for (Window* o : s.topLevel)
-    if (o->owner == w) o->owner = nullptr;
+}
+
+// The handle table gives back the room of a peak that has passed.
+void Forget(HWND h) {
+  auto& windows = S().windows;
+  windows.erase(reinterpret_cast<uintptr_t>(h));
+  if (windows.bucket_count() > 64 && windows.size() < windows.bucket_count() / 8) {
+    try {
+      windows.rehash(0);
+    } catch (const std::bad_alloc&) {
+    }
+  }
 }
 
 void SendDestroy(HWND h) {
@@ -59,7 +68,7 @@ void SendNcDestroyAndFree(HWND h) {
   KillTimersOf(h);
   TheDriver().ReleasePeer(w);
   Unlink(w);
-  s.windows.erase(reinterpret_cast<uintptr_t>(h));
+  Forget(h);
   s.graveyard.push_back(w);
 }
 
@@ -116,9 +125,10 @@ HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName
   if (!IS_INTRESOURCE(windowName) && windowName) w->text = windowName;
   s.windows[reinterpret_cast<uintptr_t>(w->handle)] = w;
   if (w->parent)
-    w->parent->children.push_back(w);  // new children go below their siblings: creation order is tab order
+    w->parent->children.PushBack(w);  // new children go below their siblings: creation order is tab order
   else
-    s.topLevel.insert(s.topLevel.begin(), w);
+    s.topLevel.PushFront(w);
+  if (w->owner) w->owner->owned.PushFront(w);
 
   HWND h = w->handle;
   CREATESTRUCTW cs{param,     instance, menu, parentHandle, cy, cx, y, x, static_cast<LONG>(style),
@@ -166,8 +176,7 @@ BOOL WINAPI DestroyWindow(HWND h) {
 
   // Owned windows go first, hidden ones too.
   std::vector<HWND> owned;
-  for (Window* o : S().topLevel)
-    if (o->owner == w) owned.push_back(o->handle);
+  for (Window* o : w->owned) owned.push_back(o->handle);
   for (HWND o : owned)
     if (FromHandle(o)) DestroyWindow(o);
 

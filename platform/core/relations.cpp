@@ -38,20 +38,25 @@ HWND WINAPI GetWindow(HWND h, UINT cmd) {
   if (cmd == GW_CHILD) return w->children.empty() ? nullptr : w->children.front()->handle;
   if (cmd == GW_OWNER) return w->owner ? w->owner->handle : nullptr;
   const auto& list = w->parent ? w->parent->children : S().topLevel;
-  auto it = std::find(list.begin(), list.end(), w);
-  if (it == list.end()) return nullptr;
+  if (!list.Contains(w)) return nullptr;
+  Window* other = nullptr;
   switch (cmd) {
     case GW_HWNDFIRST:
-      return list.front()->handle;
+      other = list.front();
+      break;
     case GW_HWNDLAST:
-      return list.back()->handle;
+      other = list.back();
+      break;
     case GW_HWNDNEXT:
-      return (it + 1) == list.end() ? nullptr : (*(it + 1))->handle;
+      other = list.Next(w);
+      break;
     case GW_HWNDPREV:
-      return it == list.begin() ? nullptr : (*(it - 1))->handle;
+      other = list.Prev(w);
+      break;
     default:
-      return nullptr;
+      break;
   }
+  return other ? other->handle : nullptr;
 }
 
 HWND WINAPI GetTopWindow(HWND h) {

@@ -18,7 +18,7 @@ struct Hook {
 struct State {
   std::unordered_map<uintptr_t, Window*> windows;
   uintptr_t nextHandle = 0x10010;
-  std::vector<Window*> topLevel;  // Z order, top first
+  WindowList<SiblingOrder> topLevel;  // Z order, top first
   std::vector<std::unique_ptr<WindowClass>> classes;
   ATOM nextAtom = 0xC000;
   std::vector<Window*> graveyard;  // destroyed, freed when no procedure runs

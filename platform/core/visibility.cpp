@@ -77,9 +77,10 @@ BOOL WINAPI ShowWindow(HWND h, int cmd) {
     }
   }
   if (show && activate && (w = FromHandle(h))) {
+    // Activated once: showing the active window has asked for it already.
     if (S().active != h)
       SetActiveWindow(h);
-    else
+    else if (wasVisible)
       TheDriver().RequestActivation(w);
   }
   return wasVisible;

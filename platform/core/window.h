@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/windowlist.h"
+
 namespace winapi {
 
 struct Peer;  // the window's stand-in on the window system (core/driver.h)
@@ -52,7 +54,10 @@ struct Window {
   DWORD exStyle = 0;
   Window* parent = nullptr;  // child windows only
   Window* owner = nullptr;   // top-level windows only
-  std::vector<Window*> children;  // Z order: the first is on top
+  WindowList<SiblingOrder> children;  // Z order: the first is on top
+  WindowList<OwnedOrder> owned;       // the top-level windows this one owns
+  ListLinks siblingLinks;             // in the parent's children, or among the top-level windows
+  ListLinks ownedLinks;               // in the owner's owned
   UINT_PTR id = 0;                // control id (child) or menu (top-level)
   HINSTANCE instance = nullptr;
   std::u16string text;
@@ -70,6 +75,11 @@ struct Window {
   Peer* peer = nullptr;       // made and used by the driver
   std::unique_ptr<ControlState> control;  // the control class's own state
 };
+
+template <>
+inline ListLinks& LinksOf<SiblingOrder>(Window* w) { return w->siblingLinks; }
+template <>
+inline ListLinks& LinksOf<OwnedOrder>(Window* w) { return w->ownedLinks; }
 
 // Handles are never reused: a destroyed window's handle stays invalid.
 Window* FromHandle(HWND h);

@@ -7,7 +7,7 @@ namespace {
 
 bool Usable(Window* c) { return (c->style & WS_VISIBLE) && !(c->style & WS_DISABLED); }
 
-std::vector<Window*> Controls(Window* dlg) { return dlg->children; }
+std::vector<Window*> Controls(Window* dlg) { return {dlg->children.begin(), dlg->children.end()}; }
 
 }  // namespace
 

@@ -13,6 +13,8 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "core/queue.h"
 #include "core/resources.h"
@@ -292,14 +294,19 @@ void ReleaseWidget(Window* w) {
 void DeleteReleasedWidgets() {
   auto list = std::move(Released());
   Released().clear();
-  // Children go with their parents; QPointer tells which are gone already.
-  for (auto it = list.rbegin(); it != list.rend(); ++it)
-    if (QWidget* widget = it->data()) {
-      bool parentReleased = false;
-      for (auto& other : list)
-        if (other && other.data() != widget && other.data()->isAncestorOf(widget)) parentReleased = true;
-      if (!parentReleased) delete widget;
-    }
+  // A widget goes with its nearest released ancestor, if it has one: only the
+  // others are deleted here, the newest first. QPointer tells which are gone.
+  std::unordered_set<const QWidget*> released;
+  for (const auto& widget : list)
+    if (widget) released.insert(widget.data());
+  std::vector<QPointer<QWidget>> outermost;
+  for (const auto& widget : list) {
+    if (!widget) continue;
+    const QWidget* a = widget->parentWidget();
+    while (a && !released.count(a)) a = a->parentWidget();
+    if (!a) outermost.push_back(widget);
+  }
+  for (auto it = outermost.rbegin(); it != outermost.rend(); ++it) delete it->data();
 }
 
 }  // namespace winapi::qt
