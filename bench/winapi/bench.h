@@ -13,6 +13,7 @@ void Pump();
 
 void RunPopups(const Sizes& sizes, bool instructionsOnly);
 void RunMessages(const Sizes& sizes);
-void RunItems(const Sizes& sizes);
+void RunDialogs(const Sizes& sizes);
+void RunCombos(const Sizes& sizes);
 
 }  // namespace bench

@@ -23,14 +23,18 @@ test::DialogTemplate ManyItems(int count) {
   return t;
 }
 
-void RunDialog(int count) {
+// Created, and its queued work done, as a program's loop would before the
+// user acts; then destroyed.
+void RunDialog(int count, bool report = true) {
   test::DialogTemplate t = ManyItems(count);
   double start = Seconds();
   HWND dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), t.Get(), nullptr, QuietDialogProc, 0);
+  Pump();
   double created = Seconds();
   DestroyWindow(dialog);
   Pump();
   double destroyed = Seconds();
+  if (!report) return;
   Report(("dialog_create_ms_" + std::to_string(count)).c_str(), (created - start) * 1e3);
   Report(("dialog_destroy_ms_" + std::to_string(count)).c_str(), (destroyed - created) * 1e3);
 }
@@ -56,8 +60,12 @@ void RunSortedCombo(int count) {
 
 }  // namespace
 
-void RunItems(const Sizes& sizes) {
+void RunDialogs(const Sizes& sizes) {
+  RunDialog(10, false);  // what the first dialog of a process sets up
   for (int count : sizes.dialogItems) RunDialog(count);
+}
+
+void RunCombos(const Sizes& sizes) {
   for (int count : sizes.comboItems) RunSortedCombo(count);
 }
 

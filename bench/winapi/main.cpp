@@ -1,6 +1,6 @@
 // The benchmark on this platform: Corvane's popups, messages, and dialogs and
 // combo boxes with many items. Arguments: the parts to run (popups, messages,
-// items; all when none is named), --quick for small counts, --instructions to
+// dialogs, combos; all when none is named), --quick for small counts, --instructions to
 // run only the popup figures that callgrind counts.
 #include <afxwin.h>
 #include <commctrl.h>
@@ -34,12 +34,13 @@ int main(int argc, char** argv) {
   bench::Sizes sizes = bench::SizesFor(argc, argv);
   bool instructions = bench::HasFlag(argc, argv, "--instructions");
   bool named = false;
-  for (const char* part : {"popups", "messages", "items"}) named = named || bench::HasFlag(argc, argv, part);
+  for (const char* part : {"popups", "messages", "dialogs", "combos"}) named = named || bench::HasFlag(argc, argv, part);
   auto wanted = [&](const char* part) { return !named || bench::HasFlag(argc, argv, part); };
 
   if (wanted("popups") || instructions) bench::RunPopups(sizes, instructions);
   if (instructions) return 0;
   if (wanted("messages")) bench::RunMessages(sizes);
-  if (wanted("items")) bench::RunItems(sizes);
+  if (wanted("dialogs")) bench::RunDialogs(sizes);
+  if (wanted("combos")) bench::RunCombos(sizes);
   return 0;
 }
