@@ -12,6 +12,8 @@ jobs="$(nproc)"
 cmake -S . -B build/linux -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build/linux -j "$jobs"
 ctest --test-dir build/linux --output-on-failure -j "$jobs" --timeout 600
+# The benchmark with small counts: every part still runs (no figure is checked).
+bash scripts/bench.sh --quick
 
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWITH_SANITIZERS=ON
 cmake --build build/asan -j "$jobs"

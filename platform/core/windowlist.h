@@ -30,11 +30,11 @@ class WindowList {
     using value_type = Window*;
     using difference_type = std::ptrdiff_t;
     using pointer = Window* const*;
-    using reference = Window* const&;
+    using reference = Window*;  // by value: reverse_iterator dereferences a copy
 
     iterator() = default;
     iterator(Window* at, const WindowList* list) : at_(at), list_(list) {}
-    reference operator*() const { return at_; }
+    Window* operator*() const { return at_; }
     iterator& operator++() {
       at_ = LinksOf<Tag>(at_).next;
       return *this;

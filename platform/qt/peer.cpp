@@ -306,6 +306,10 @@ void DeleteReleasedWidgets() {
     while (a && !released.count(a)) a = a->parentWidget();
     if (!a) outermost.push_back(widget);
   }
+  if (outermost.empty()) return;
+  // Deleting a widget searches Qt's whole queue of posted events for its own:
+  // deliver the queue first, so that many deletions do not search it each.
+  QCoreApplication::sendPostedEvents();
   for (auto it = outermost.rbegin(); it != outermost.rend(); ++it) delete it->data();
 }
 

@@ -84,9 +84,26 @@ void DialogOfItems(int count) {
   test::Pump();  // the peers are freed here
 }
 
+// Linear work gives about 10; the bound leaves room for a loaded machine and
+// for Qt's own QWidget::lower, which stacks each new control below its
+// earlier siblings as Windows does in time that grows with their number.
 TEST(WindowLists, ADialogOfTenTimesTheItemsCostsAboutTenTimesTheWork) {
   double ratio = test::WorkRatio(DialogOfItems, 1000, 10000);
-  EXPECT_LE(ratio, 12.5) << "creating and destroying 10,000 items against 1,000";
+  EXPECT_LE(ratio, 16.0) << "creating and destroying 10,000 items against 1,000";
+}
+
+// An owner with `count` hidden owned windows, destroyed with all of them, as
+// a program ends with many popups open.
+void OwnerOfWindows(int count) {
+  HWND owner = test::Recorder::Create();
+  for (int i = 0; i < count; ++i) ASSERT_NE(test::Recorder::Create(owner, 0, WS_POPUP), nullptr);
+  DestroyWindow(owner);
+  test::Pump();
+}
+
+TEST(WindowLists, TenTimesTheOwnedWindowsCostAboutTenTimesTheWork) {
+  double ratio = test::WorkRatio(OwnerOfWindows, 500, 5000);
+  EXPECT_LE(ratio, 16.0) << "5,000 owned windows against 500";
 }
 
 }  // namespace
