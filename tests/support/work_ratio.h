@@ -28,7 +28,7 @@ inline double FastestRun(const std::function<void(int)>& task, int size, int run
 }
 
 // The time of task(large) over the time of task(small).
-inline double WorkRatio(const std::function<void(int)>& task, int small, int large, int runs = 3) {
+inline double WorkRatio(const std::function<void(int)>& task, int small, int large, int runs = 5) {
   task(small);  // what the first run of a process sets up
   return FastestRun(task, large, runs) / FastestRun(task, small, runs);
 }

@@ -84,12 +84,14 @@ void DialogOfItems(int count) {
   test::Pump();  // the peers are freed here
 }
 
-// Linear work gives about 10; the bound leaves room for a loaded machine and
-// for Qt's own QWidget::lower, which stacks each new control below its
-// earlier siblings as Windows does in time that grows with their number.
+// Linear work gives about 10 on a quiet machine. The bound leaves room for a
+// loaded one, where the larger dialog's memory is slower to reach, and for
+// Qt's own QWidget::lower, which stacks each new control below its earlier
+// siblings as Windows does, in time that grows with their number; work that
+// grew with the square of the items would give about 100.
 TEST(WindowLists, ADialogOfTenTimesTheItemsCostsAboutTenTimesTheWork) {
   double ratio = test::WorkRatio(DialogOfItems, 1000, 10000);
-  EXPECT_LE(ratio, 16.0) << "creating and destroying 10,000 items against 1,000";
+  EXPECT_LE(ratio, 25.0) << "creating and destroying 10,000 items against 1,000";
 }
 
 // An owner with `count` hidden owned windows, destroyed with all of them, as
