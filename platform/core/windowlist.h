@@ -76,8 +76,8 @@ class WindowList {
   Window* front() const { return first_; }
   Window* back() const { return last_; }
   bool Contains(Window* w) const { return w && LinksOf<Tag>(w).list == this; }
-  static Window* Next(Window* w) { return LinksOf<Tag>(w).next; }
-  static Window* Prev(Window* w) { return LinksOf<Tag>(w).prev; }
+  static Window* Next(const Window* w) { return LinksOf<Tag>(const_cast<Window*>(w)).next; }
+  static Window* Prev(const Window* w) { return LinksOf<Tag>(const_cast<Window*>(w)).prev; }
 
   void PushFront(Window* w) { InsertBefore(first_, w); }
   void PushBack(Window* w) { InsertBefore(nullptr, w); }

@@ -192,10 +192,8 @@ bool NamedByLabel(const QWidget* peer) {
 
 QString LabelBefore(const Window* w) {
   if (!w->parent) return QString();
-  const std::vector<Window*>& siblings = w->parent->children;  // the Z order, from the top
-  auto at = std::find(siblings.begin(), siblings.end(), w);
-  while (at != siblings.begin()) {
-    const Window* before = *--at;
+  const auto& siblings = w->parent->children;  // the Z order, from the top
+  for (const Window* before = siblings.Prev(w); before; before = siblings.Prev(before)) {
     if (auto* label = qobject_cast<const QLabel*>(WidgetOf(before))) return label->text();
     if (before->style & (WS_GROUP | WS_TABSTOP)) break;
   }
@@ -249,7 +247,7 @@ QAccessibleInterface* PeerFactory(const QString& className, QObject* object) {
 
 void LabelChanged(Window* label) {
   if (!label->parent) return;
-  std::vector<Window*> siblings = label->parent->children;
+  std::vector<Window*> siblings(label->parent->children.begin(), label->parent->children.end());
   for (auto at = std::find(siblings.begin(), siblings.end(), label); at != siblings.end(); ++at)
     if (FromHandle((*at)->handle)) NameByLabel(*at);
 }
