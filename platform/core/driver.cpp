@@ -3,17 +3,10 @@
 #include "dialog/dialog.h"
 
 namespace winapi {
-namespace {
-
-Driver* installed = nullptr;
-
-}  // namespace
-
-void UseDriver(Driver* d) { installed = d; }
 
 Driver& TheDriver() {
   static Driver* d = [] {
-    Driver* chosen = installed ? installed : LinkedDriver();
+    Driver* chosen = LinkedDriver();
     chosen->Start();
     RegisterDialogClass();
     return chosen;

@@ -2,7 +2,7 @@
 // The core decides everything Windows decides (handles, classes, the queue,
 // focus, activation, Z order); the driver shows those decisions on a window
 // system and reports the user's input back as messages. The build links one
-// driver (the Qt one); core tests install one of their own.
+// driver (the Qt one); the core's tests link one of their own.
 #pragma once
 
 #include <windows.h>
@@ -87,9 +87,8 @@ class Driver {
 // The driver in use; the first call starts it and registers the core's own
 // classes.
 Driver& TheDriver();
-// Puts `d` in place of the linked driver. Before the first TheDriver().
-void UseDriver(Driver* d);
-// The driver that the build links in, defined by the driver's library.
+// The driver that the build links in, defined by the driver's library (or by
+// the core's tests, which link no other).
 Driver* LinkedDriver();
 
 }  // namespace winapi
