@@ -10,6 +10,7 @@ packages=(
   dbus-x11 at-spi2-core python3-pyatspi python3-pefile
   fonts-liberation2 fonts-dejavu-core libxcb1-dev
   valgrind
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,7 +2,8 @@
 # Installs what is needed, builds both builds and runs every test:
 # the Linux build with its tests, the in-process tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer and under the C++ library's
-# debug mode, and the Windows cross build with its checks.
+# debug mode, the Windows cross build with its checks, and a short run of
+# every fuzz target.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -30,3 +31,6 @@ if [ -f cmake/mingw-i686.cmake ]; then
     ctest --test-dir build/windows --output-on-failure
   fi
 fi
+
+# Every fuzz target for a short while: a crash, leak or timeout fails.
+bash scripts/fuzz.sh "${FUZZ_SECONDS:-20}"

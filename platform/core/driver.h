@@ -81,7 +81,9 @@ class Driver {
   // Dialog base units, the Windows way: cx from the average width of the 52
   // Latin letters, cy the character height.
   virtual SIZE BaseUnits(HFONT font) = 0;
-  virtual SIZE TextExtent(HFONT font, const std::u16string& text) = 0;
+  // The size of `text` drawn in `font`; lines wrap at word breaks to fit
+  // `wrapWidth` pixels, when it is above 0.
+  virtual SIZE TextExtent(HFONT font, const std::u16string& text, int wrapWidth) = 0;
 };
 
 // The driver in use; the first call starts it and registers the core's own

@@ -109,7 +109,10 @@ void UseResourceFile(const std::vector<unsigned char>& image) {
   m.resources = ParseResFile(kept.data(), kept.size());
 }
 
-void RestoreResources() { Main().resources = Main().original; }
+void RestoreResources() {
+  Main().resources = Main().original;
+  Main().overrides.clear();
+}
 
 }  // namespace winapi_testing
 

@@ -1,4 +1,5 @@
 // MessageBox: a dialog built in memory with the icon, the text and the buttons.
+#include <algorithm>
 #include <vector>
 
 #include "core/driver.h"
@@ -21,10 +22,12 @@ class TemplateWriter {
   void Align() {
     while (bytes_.size() % 4) bytes_.push_back(0);
   }
+  // Coordinates are 16-bit in a template: each is kept within 0..32767.
+  void Coord(int v) { Word(static_cast<WORD>(std::clamp(v, 0, 0x7FFF))); }
   void Item(DWORD style, int x, int y, int cx, int cy, DWORD id, WORD atom, const std::u16string& text) {
     Align();
     Dword(0), Dword(0), Dword(style | WS_CHILD | WS_VISIBLE);
-    Word(static_cast<WORD>(x)), Word(static_cast<WORD>(y)), Word(static_cast<WORD>(cx)), Word(static_cast<WORD>(cy));
+    Coord(x), Coord(y), Coord(cx), Coord(cy);
     Dword(id);
     Word(0xFFFF), Word(atom);
     Str(text);
@@ -79,12 +82,19 @@ int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   HFONT font = winapi::DefaultDialogFont();
   int bx, by;
   winapi::DialogBaseUnitsOf(font, &bx, &by);
-  SIZE extent = winapi::TheDriver().TextExtent(font, body);
-  int tw = extent.cx, th = extent.cy;
+  // The box stays within the work area: the text wraps at five eighths of
+  // its width, and what is still too long for its height is cut.
+  RECT work{0, 0, 640, 480};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  int wrapWidth = std::max(1, (work.right - work.left) * 5 / 8);
+  int workCx = MulDiv(work.right - work.left, 4, bx), workCy = MulDiv(work.bottom - work.top, 8, by);
+  SIZE extent = winapi::TheDriver().TextExtent(font, body, wrapWidth);
   bool hasIcon = (type & MB_ICONMASK) != 0;
   int textX = hasIcon ? 42 : 10;
-  int textCx = std::max(40, MulDiv(tw, 4, bx) + 4);
-  int textCy = std::max(8, MulDiv(th, 8, by) + 2);
+  int textCx = std::max(40, MulDiv(std::min<int>(extent.cx, wrapWidth), 4, bx) + 4);
+  int textCy = std::max(8, MulDiv(extent.cy, 8, by) + 2);
+  constexpr int kFrameCx = 8, kFrameCy = 24;  // borders and caption, in dialog units
+  textCy = std::min(textCy, std::max(8, workCy - kFrameCy - (10 + 10 + 14 + 8)));
   struct Btn {
     int id;
     const char16_t* label;
@@ -97,7 +107,8 @@ int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   }
   int bodyCy = std::max(textCy, hasIcon ? 22 : 0);
   int buttonsCx = static_cast<int>(buttons.size()) * 56;
-  int cx = std::max(textX + textCx + 10, buttonsCx + 20);
+  int cx = std::min(std::max(textX + textCx + 10, buttonsCx + 20), std::max(buttonsCx + 20, workCx - kFrameCx));
+  textCx = std::min(textCx, cx - textX - 10);
   int cy = 10 + bodyCy + 10 + 14 + 8;
 
   TemplateWriter t;
@@ -105,8 +116,8 @@ int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
   t.Word(1), t.Word(0xFFFF), t.Dword(0);
   t.Dword((type & MB_SYSTEMMODAL) ? WS_EX_TOPMOST : 0);
   t.Dword(style);
-  t.Word(static_cast<WORD>(buttons.size() + 1 + (hasIcon ? 1 : 0)));
-  t.Word(0), t.Word(0), t.Word(static_cast<WORD>(cx)), t.Word(static_cast<WORD>(cy));
+  t.Word(static_cast<WORD>(buttons.size() + 1 + (hasIcon ? 1 : 0)));  // at most four
+  t.Word(0), t.Word(0), t.Coord(cx), t.Coord(cy);
   t.Word(0), t.Word(0), t.Str(title);
   t.Word(8), t.Word(400), t.Word(0x0100), t.Str(u"MS Shell Dlg");
   if (hasIcon) t.Item(SS_ICON, 10, 10, 21, 20, kIconId, 0x82, u"");

@@ -23,6 +23,7 @@ const std::vector<HelpRequest>& HelpRequests();
 void ClearHelpRequests();
 
 // Replaces (or adds) a resource of the main module; empty bytes remove it.
+// RestoreResources goes back to the module's own and frees what these kept.
 // Resource ids only. The bytes are copied.
 void SetResource(WORD type, WORD id, WORD language, const std::vector<unsigned char>& bytes);
 // Replaces all resources of the main module by those of a .res image (copied).
@@ -38,6 +39,9 @@ struct DrawIconCall {
 };
 const std::vector<DrawIconCall>& DrawIconCalls();
 void ClearDrawIconCalls();
+
+// Drops the icons loaded from resources, so that the next load reads them again.
+void ForgetIcons();
 
 // How a window looks now: its client area drawn afresh, row by row, one
 // 0xAARRGGBB value a pixel. What a screenshot of it would show.

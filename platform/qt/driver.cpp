@@ -94,9 +94,9 @@ class QtDriver : public Driver {
     FontBaseUnits(font, &cx, &cy);
     return SIZE{cx, cy};
   }
-  SIZE TextExtent(HFONT font, const std::u16string& text) override {
+  SIZE TextExtent(HFONT font, const std::u16string& text, int wrapWidth) override {
     int cx, cy;
-    qt::TextExtent(font, text, &cx, &cy);
+    qt::TextExtent(font, text, wrapWidth, &cx, &cy);
     return SIZE{cx, cy};
   }
 };

@@ -79,10 +79,11 @@ void FontBaseUnits(HFONT font, int* cx, int* cy) {
   *cy = fm.ascent() + fm.descent();
 }
 
-void TextExtent(HFONT font, const std::u16string& text, int* cx, int* cy) {
+void TextExtent(HFONT font, const std::u16string& text, int wrapWidth, int* cx, int* cy) {
   QFontMetrics fm(FontOf(font));
-  QRect r = fm.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::TextExpandTabs,
-                            QString::fromUtf16(text.c_str()));
+  int flags = Qt::AlignLeft | Qt::TextExpandTabs | (wrapWidth > 0 ? Qt::TextWordWrap : 0);
+  QRect r = fm.boundingRect(QRect(0, 0, wrapWidth > 0 ? wrapWidth : 10000, 10000), flags,
+                            QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
   *cx = r.width();
   *cy = r.height();
 }

@@ -17,6 +17,6 @@ const QFont* FontFromHandle(HFONT font);
 // The Windows way: cx from the average width of the 52 Latin letters,
 // cy the character height (ascent plus descent).
 void FontBaseUnits(HFONT font, int* cx, int* cy);
-void TextExtent(HFONT font, const std::u16string& text, int* cx, int* cy);
+void TextExtent(HFONT font, const std::u16string& text, int wrapWidth, int* cx, int* cy);  // no wrapping at 0
 
 }  // namespace winapi::qt

@@ -12,6 +12,7 @@
 #include "core/resources.h"
 #include "core/text.h"
 #include "qt/peer.h"
+#include "winapi_testing.h"
 
 namespace winapi::qt {
 namespace {
@@ -107,6 +108,11 @@ QPixmap IconPixmap(HICON h, int size) {
 }
 
 }  // namespace winapi::qt
+
+namespace winapi_testing {
+// A forgotten handle is simply unknown afterwards: IconFromHandle finds nothing.
+void ForgetIcons() { winapi::qt::Shared().clear(); }
+}  // namespace winapi_testing
 
 using namespace winapi;
 
