@@ -1,5 +1,6 @@
 #include "qt/paint.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 #include <QApplication>
@@ -7,7 +8,9 @@
 #include <map>
 
 #include "core/state.h"
+#include "qt/fonts.h"
 #include "qt/icons.h"
+#include "qt/peer.h"
 #include "winapi_testing.h"
 
 namespace winapi::qt {
@@ -16,6 +19,7 @@ namespace {
 struct DC {
   HWND hwnd;
   QPainter* painter;
+  HFONT font = nullptr;  // selected; none: the dialog font
 };
 
 // Device contexts by handle. Handles are numbers never given twice, so a
@@ -28,7 +32,7 @@ std::map<HDC, DC>& Contexts() {
 HDC NewContext(HWND h, QPainter* painter) {
   static uintptr_t next = 0x10000;
   HDC dc = reinterpret_cast<HDC>(next += 4);
-  Contexts().emplace(dc, DC{h, painter});
+  Contexts().emplace(dc, DC{h, painter, nullptr});
   return dc;
 }
 
@@ -137,7 +141,38 @@ HGDIOBJ WINAPI GetStockObject(int index) {
   }
 }
 
-HGDIOBJ WINAPI SelectObject(HDC, HGDIOBJ) { return nullptr; }
+// Only fonts are selected into a context; other objects are not kept.
+HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ object) {
+  DC* dc = ContextOf(hdc);
+  HFONT font = static_cast<HFONT>(object);
+  if (!dc || !FontFromHandle(font)) return nullptr;
+  HFONT before = dc->font ? dc->font : CreateDialogFont(u"MS Shell Dlg", 8, 0, false);
+  dc->font = font;
+  return before;
+}
+
+BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int length, LPSIZE size) {
+  DC* dc = ContextOf(hdc);
+  if (!dc || !size || length < 0 || (length && !text)) return FALSE;
+  QFontMetrics fm(FontOf(dc->font));
+  size->cx = fm.horizontalAdvance(QString::fromUtf16(text, length));
+  size->cy = fm.ascent() + fm.descent();
+  return TRUE;
+}
+
+BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW tm) {
+  DC* dc = ContextOf(hdc);
+  if (!dc || !tm) return FALSE;
+  QFontMetrics fm(FontOf(dc->font));
+  *tm = TEXTMETRICW{};
+  tm->tmAscent = fm.ascent();
+  tm->tmDescent = fm.descent();
+  tm->tmHeight = fm.ascent() + fm.descent();
+  tm->tmExternalLeading = fm.leading();
+  tm->tmAveCharWidth = fm.averageCharWidth();
+  tm->tmMaxCharWidth = fm.maxWidth();
+  return TRUE;
+}
 int WINAPI GetDeviceCaps(HDC, int index) { return (index == LOGPIXELSX || index == LOGPIXELSY) ? 96 : 0; }
 
 }  // extern "C"

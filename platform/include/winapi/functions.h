@@ -168,6 +168,8 @@ BOOL WINAPI DrawIcon(HDC, int, int, HICON);
 int WINAPI FillRect(HDC, const RECT*, HBRUSH);
 HGDIOBJ WINAPI GetStockObject(int);
 HGDIOBJ WINAPI SelectObject(HDC, HGDIOBJ);
+BOOL WINAPI GetTextExtentPoint32W(HDC, LPCWSTR, int, LPSIZE);
+BOOL WINAPI GetTextMetricsW(HDC, LPTEXTMETRICW);
 DWORD WINAPI GetSysColor(int);
 HBRUSH WINAPI GetSysColorBrush(int);
 int WINAPI GetDeviceCaps(HDC, int);

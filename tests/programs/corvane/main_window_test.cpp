@@ -2,54 +2,24 @@
 #include <string>
 
 #include "corvane_fixture.h"
+#include "dialog_resource.h"
 
 namespace {
 
-constexpr DWORD kButton = 0x50010000, kText = 0x50810084;
-
-struct TemplateItem {
-  const char16_t* cls;
-  int id;
-  const char16_t* text;
-  int x, y, cx, cy;
-  DWORD style;
-};
-
-const TemplateItem kItems[] = {
-    {u"Button", IDC_POPUP1, u"Popup1", 170, 7, 50, 14, kButton},
-    {u"Button", IDC_POPUP2, u"Popup2", 170, 25, 50, 14, kButton},
-    {u"Edit", IDC_MAIN_TEXT, u"", 7, 47, 213, 78, kText},
-    {u"Button", IDC_START, u"Start", 7, 7, 69, 33, kButton},
-};
-
 TEST_F(CorvaneMain, FirstShownAsTheTemplateSays) {
   HWND h = Main();
-  EXPECT_EQ(programs::TextOf(h), u"Application Corvane");
+  programs::DialogResource t = programs::LoadDialogResource(IDD_CORVANE_DIALOG);
+  ASSERT_FALSE(t.items.empty());
+  EXPECT_EQ(programs::TextOf(h), t.title);
   EXPECT_TRUE(IsWindowVisible(h));
-  EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(h, GWL_STYLE)), 0x90C800C8u);
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(h, GWL_STYLE)), t.style);
   EXPECT_TRUE(GetWindowLongW(h, GWL_EXSTYLE) & WS_EX_APPWINDOW);
   EXPECT_EQ(GetWindow(h, GW_OWNER), nullptr);
-  size_t n = 0;
-  for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT), ++n) {
-    ASSERT_LT(n, std::size(kItems));
-    const TemplateItem& it = kItems[n];
-    SCOPED_TRACE("item " + std::to_string(it.id));
-    EXPECT_EQ(programs::ClassOf(c), it.cls);
-    EXPECT_EQ(GetDlgCtrlID(c), it.id);
-    EXPECT_EQ(programs::TextOf(c), it.text);
-    // The focused push button carries the default emphasis.
-    DWORD emphasis = c == GetFocus() ? BS_DEFPUSHBUTTON : 0;
-    EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(c, GWL_STYLE)), it.style | emphasis);
-    EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(c, GWL_EXSTYLE)) & ~WS_EX_NOPARENTNOTIFY, 0u);
-    RECT want{it.x, it.y, it.x + it.cx, it.y + it.cy};
-    MapDialogRect(h, &want);
-    RECT got = programs::RectInParent(c);
-    EXPECT_EQ(got.left, want.left);
-    EXPECT_EQ(got.top, want.top);
-    EXPECT_EQ(got.right, want.right);
-    EXPECT_EQ(got.bottom, want.bottom);
-  }
-  EXPECT_EQ(n, std::size(kItems));
+  programs::ExpectClientAsTemplate(h, t);
+  // The focused push button carries the default emphasis.
+  programs::ExpectControlsAsTemplate(h, t, [](HWND c, const programs::TemplateItem&) -> DWORD {
+    return c == GetFocus() ? BS_DEFPUSHBUTTON : 0;
+  });
 }
 
 TEST_F(CorvaneMain, StartsEmptyCentredWithFocusOnPopup1) {
@@ -73,16 +43,8 @@ TEST_F(CorvaneMain, WindowIconsAreTheApplicationIcon) {
   EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(Main(), WM_QUERYDRAGICON, 0, 0)), icon);
 }
 
-TEST_F(CorvaneMain, TabAndShiftTabGoRoundTheFourControls) {
-  const int stops[4] = {IDC_POPUP1, IDC_POPUP2, IDC_MAIN_TEXT, IDC_START};
-  for (int i = 1; i <= 8; ++i) {
-    programs::PressKey(VK_TAB);
-    EXPECT_EQ(GetDlgCtrlID(GetFocus()), stops[i % 4]) << "Tab " << i;
-  }
-  for (int i = 7; i >= 0; --i) {
-    programs::PressKey(VK_TAB, true);
-    EXPECT_EQ(GetDlgCtrlID(GetFocus()), stops[i % 4]) << "Shift+Tab " << 8 - i;
-  }
+TEST_F(CorvaneMain, TabAndShiftTabGoRoundTheTemplatesTabStops) {
+  programs::ExpectTabOrder(programs::TabStops(programs::LoadDialogResource(IDD_CORVANE_DIALOG)));
 }
 
 TEST_F(CorvaneMain, StartChangesNothing) {
@@ -97,7 +59,7 @@ TEST_F(CorvaneMain, StartChangesNothing) {
   EXPECT_TRUE(IsWindowVisible(Main()));
   EXPECT_EQ(dlg->m_nModalResult, -1);  // not ended
   EXPECT_EQ(Text(IDC_MAIN_TEXT), u"kept");
-  for (const TemplateItem& it : kItems)
+  for (const programs::TemplateItem& it : programs::LoadDialogResource(IDD_CORVANE_DIALOG).items)
     if (it.id != IDC_MAIN_TEXT) EXPECT_EQ(Text(it.id), it.text);
 }
 

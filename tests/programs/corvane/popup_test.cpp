@@ -1,5 +1,6 @@
 // The popups: what a click opens, where, and what the keyboard does in them.
 #include "corvane_fixture.h"
+#include "dialog_resource.h"
 
 namespace {
 
@@ -43,16 +44,12 @@ TEST_F(CorvaneMain, PopupsAreOwnedToolWindowsCentredOnTheWorkArea) {
   std::vector<HWND> popups{Open(IDC_POPUP1), Open(IDC_POPUP2), Open(IDC_POPUP1)};
   RECT first = WindowRect(popups[0]);
   LONG w = first.right - first.left, h = first.bottom - first.top;
-  RECT size{0, 0, 157, 60};
-  MapDialogRect(popups[0], &size);
-  RECT client;
-  GetClientRect(popups[0], &client);
-  EXPECT_EQ(client.right, size.right);
-  EXPECT_EQ(client.bottom, size.bottom);
+  programs::DialogResource t = programs::LoadDialogResource(IDD_POPUP1);
+  programs::ExpectClientAsTemplate(popups[0], t);
   for (HWND p : popups) {
     EXPECT_EQ(GetWindow(p, GW_OWNER), Main());
     EXPECT_EQ(GetParent(p), Main());
-    EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(p, GWL_STYLE)), 0x80C00848u | WS_VISIBLE);
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(p, GWL_STYLE)), t.style | WS_VISIBLE);
     DWORD ex = static_cast<DWORD>(GetWindowLongW(p, GWL_EXSTYLE));
     EXPECT_TRUE(ex & WS_EX_TOOLWINDOW);
     EXPECT_FALSE(ex & WS_EX_APPWINDOW);
@@ -68,34 +65,17 @@ TEST_F(CorvaneMain, PopupsAreOwnedToolWindowsCentredOnTheWorkArea) {
 }
 
 TEST_F(CorvaneMain, PopupControlsAsTheTemplateSays) {
-  struct Item {
-    const char16_t* cls;
-    int id;
-    int x, y, cx, cy;
-    DWORD style;
-  } items[] = {
-      {u"Button", IDOK, 7, 39, 50, 14, 0x50010001},
-      {u"Edit", IDC_POPUP_TEXT, 7, 7, 143, 30, 0x50810084},
-  };
-  HWND p = Open(IDC_POPUP2);
-  size_t n = 0;
-  for (HWND c = GetWindow(p, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT), ++n) {
-    ASSERT_LT(n, std::size(items));
-    const Item& it = items[n];
-    EXPECT_EQ(programs::ClassOf(c), it.cls);
-    EXPECT_EQ(GetDlgCtrlID(c), it.id);
-    EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(c, GWL_STYLE)), it.style);
-    RECT want{it.x, it.y, it.x + it.cx, it.y + it.cy};
-    MapDialogRect(p, &want);
-    RECT got = WindowRect(c);
-    MapWindowPoints(nullptr, p, reinterpret_cast<POINT*>(&got), 2);
-    EXPECT_EQ(got.left, want.left);
-    EXPECT_EQ(got.top, want.top);
-    EXPECT_EQ(got.right, want.right);
-    EXPECT_EQ(got.bottom, want.bottom);
+  for (auto [button, id] : {std::pair{IDC_POPUP1, IDD_POPUP1}, std::pair{IDC_POPUP2, IDD_POPUP2}}) {
+    SCOPED_TRACE("template " + std::to_string(id));
+    HWND p = Open(button);
+    programs::DialogResource t = programs::LoadDialogResource(static_cast<WORD>(id));
+    EXPECT_EQ(programs::TextOf(p), t.title);
+    // The edit's text is the popup's own, set at initialisation.
+    programs::DialogResource shown = t;
+    for (programs::TemplateItem& it : shown.items)
+      if (it.id == IDC_POPUP_TEXT) it.text = PopupText(p);
+    programs::ExpectControlsAsTemplate(p, shown);
   }
-  EXPECT_EQ(n, std::size(items));
-  EXPECT_EQ(programs::TextOf(GetDlgItem(p, IDOK)), u"Close");
 }
 
 TEST_F(CorvaneMain, SpaceOnTheFocusedButtonOpensAPopup) {

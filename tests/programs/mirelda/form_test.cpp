@@ -4,96 +4,25 @@
 #include <vector>
 
 #include "DialogIcon.h"
+#include "dialog_resource.h"
 #include "form_fixture.h"
 #include "winapi_testing.h"
 
 namespace {
 
-constexpr DWORD kLabel = 0x50020000, kEdit = 0x50810080, kDefButton = 0x50010001, kButton = 0x50010000,
-                kGroup = 0x50000007, kRadio = 0x50000009, kCheck = 0x50010003, kProgress = 0x50800001,
-                kTree = 0x50910000, kCombo = 0x50210102, kDate = 0x50010020;
-
-struct TemplateItem {
-  const char16_t* cls;
-  int id;
-  const char16_t* text;
-  int x, y, cx, cy;
-  DWORD style;
-};
-
-const TemplateItem kItems[44] = {
-    {u"Static", -1, u"Contract Id :", 18, 22, 42, 8, kLabel},
-    {u"Edit", 1000, u"", 63, 20, 80, 13, kEdit},
-    {u"Button", 1001, u"Search", 149, 19, 52, 14, kDefButton},
-    {u"Static", -1, u"Name :", 18, 38, 42, 8, kLabel},
-    {u"Static", -1, u"Firstname", 18, 54, 42, 8, kLabel},
-    {u"Static", -1, u"Address :", 18, 70, 42, 8, kLabel},
-    {u"Static", -1, u"ZIP Code :", 18, 86, 42, 8, kLabel},
-    {u"Static", -1, u"City :", 18, 102, 42, 8, kLabel},
-    {u"Edit", 1002, u"", 63, 52, 138, 13, kEdit},
-    {u"Edit", 1003, u"", 63, 36, 138, 13, kEdit},
-    {u"Edit", 1004, u"", 63, 68, 138, 13, kEdit},
-    {u"Edit", 1005, u"", 63, 84, 138, 13, kEdit},
-    {u"Edit", 1006, u"", 63, 100, 138, 13, kEdit},
-    {u"Button", -1, u"Age", 307, 9, 89, 93, kGroup},
-    {u"Button", 1008, u"18-24 years", 314, 21, 70, 10, kRadio},
-    {u"Button", 1009, u"25-34 years", 314, 33, 70, 10, kRadio},
-    {u"Button", 1010, u"35-50 years", 314, 45, 70, 10, kRadio},
-    {u"Button", 1011, u"> 50 years", 314, 57, 70, 10, kRadio},
-    {u"Button", -1, u"Equipements", 212, 9, 89, 91, kGroup},
-    {u"Button", 1012, u"Flat screen", 218, 25, 75, 10, kCheck},
-    {u"Button", 1013, u"Game console", 218, 37, 75, 10, kCheck},
-    {u"Button", 1014, u"NAS", 218, 49, 75, 10, kCheck},
-    {u"Button", 1015, u"Internet box", 218, 61, 75, 10, kCheck},
-    {u"Button", 1016, u"Sound bar", 218, 73, 75, 10, kCheck},
-    {u"Button", 1017, u"Home Theater", 218, 85, 75, 10, kCheck},
-    {u"Edit", 1007, u"", 63, 132, 117, 13, kEdit},
-    {u"Button", -1, u"Contact profile", 7, 7, 199, 176, kGroup},
-    {u"Static", -1, u"Field 1 :", 18, 134, 42, 8, kLabel},
-    {u"Static", -1, u"Field 2 :", 18, 150, 42, 8, kLabel},
-    {u"Edit", 1018, u"", 63, 148, 116, 13, kEdit},
-    {u"Static", -1, u"Field 3 :", 18, 166, 42, 8, kLabel},
-    {u"Edit", 1019, u"", 63, 164, 116, 13, kEdit},
-    {u"Edit", 1020, u"", 13, 186, 23, 14, kEdit},
-    {u"Button", 1021, u"Fill", 40, 186, 37, 14, kButton},
-    {u"msctls_progress32", 1022, u"", 82, 186, 123, 14, kProgress},
-    {u"SysTreeView32", 1023, u"", 217, 117, 172, 77, kTree | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT},
-    {u"Button", 1024, u"1", 182, 131, 17, 14, kButton},
-    {u"ComboBox", 1027, u"", 63, 116, 138, 79, kCombo},
-    {u"SysDateTimePick32", 1030, nullptr, 313, 81, 73, 15, kDate},
-    {u"Static", -1, u"Country :", 18, 118, 42, 8, kLabel},
-    {u"Static", -1, u"Birth date :", 315, 71, 37, 8, kLabel},
-    {u"Button", 1025, u"2", 182, 147, 17, 14, kButton},
-    {u"Button", 1026, u"3", 182, 163, 17, 14, kButton},
-    {u"Button", -1, u"Industry", 211, 105, 185, 96, kGroup},
-};
-
-std::string Narrow(const std::u16string& s) { return std::string(s.begin(), s.end()); }
-
+// The form is what its template in the compiled resources says; the tree
+// gains its buttons and lines at initialisation.
 TEST_F(MireldaForm, FirstShownAsTheTemplateSays) {
   HWND h = dlg->m_hWnd;
-  EXPECT_EQ(programs::TextOf(h), u"Mirelda");
+  programs::DialogResource t = programs::LoadDialogResource(IDD_MIRELDA_DIALOG);
+  ASSERT_FALSE(t.items.empty());
+  EXPECT_EQ(programs::TextOf(h), t.title);
   EXPECT_TRUE(IsWindowVisible(h));
-  int n = 0;
-  for (HWND c = GetWindow(h, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT), ++n) {
-    ASSERT_LT(n, 44);
-    const TemplateItem& it = kItems[n];
-    SCOPED_TRACE("item " + std::to_string(n + 1) + " " + Narrow(it.text ? it.text : u""));
-    EXPECT_EQ(programs::ClassOf(c), it.cls);
-    EXPECT_EQ(static_cast<int>(static_cast<short>(GetDlgCtrlID(c))), it.id);
-    if (it.text) EXPECT_EQ(programs::TextOf(c), it.text);
-    EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(c, GWL_STYLE)), it.style);
-    EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(c, GWL_EXSTYLE)) & ~WS_EX_NOPARENTNOTIFY,
-              it.id == 1022 ? 0x220u : 0u);
-    RECT want{it.x, it.y, it.x + it.cx, it.y + it.cy};
-    MapDialogRect(h, &want);
-    RECT got = programs::RectInParent(c);
-    EXPECT_EQ(got.left, want.left);
-    EXPECT_EQ(got.top, want.top);
-    EXPECT_EQ(got.right, want.right);
-    if (it.id != 1027) EXPECT_EQ(got.bottom, want.bottom);  // a combo box's height is its closed field
-  }
-  EXPECT_EQ(n, 44);
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(h, GWL_STYLE)), t.style);
+  programs::ExpectClientAsTemplate(h, t);
+  programs::ExpectControlsAsTemplate(h, t, [](HWND, const programs::TemplateItem& it) -> DWORD {
+    return it.id == IDC_INDUSTRY_TREE ? TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT : 0;
+  });
 }
 
 TEST_F(MireldaForm, StartsEmptyWithFocusInTheContractField) {
@@ -128,18 +57,8 @@ TEST_F(MireldaForm, CentredOnTheWorkArea) {
   EXPECT_EQ(r.top, (work.top + work.bottom) / 2 - h / 2);
 }
 
-TEST_F(MireldaForm, TabVisitsTheTwentyFourStopsAndWraps) {
-  const int stops[24] = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1012, 1013, 1014, 1015, 1016,
-                         1017, 1007, 1018, 1019, 1020, 1021, 1023, 1024, 1027, 1030, 1025, 1026};
-  ASSERT_EQ(GetDlgCtrlID(GetFocus()), 1000);
-  for (int i = 1; i <= 24; ++i) {
-    programs::PressKey(VK_TAB);
-    EXPECT_EQ(GetDlgCtrlID(GetFocus()), stops[i % 24]) << "Tab " << i;
-  }
-  for (int i = 23; i >= 0; --i) {
-    programs::PressKey(VK_TAB, true);
-    EXPECT_EQ(GetDlgCtrlID(GetFocus()), stops[i]) << "Shift+Tab to stop " << i + 1;
-  }
+TEST_F(MireldaForm, TabVisitsTheTemplatesTabStopsAndWraps) {
+  programs::ExpectTabOrder(programs::TabStops(programs::LoadDialogResource(IDD_MIRELDA_DIALOG)));
 }
 
 TEST_F(MireldaForm, EnterOnButtonOneChangesNothing) {

@@ -1,28 +1,12 @@
 // "Search": the contract id picks one of the nine built-in records.
+#include "ContactRecords.h"
 #include "form_fixture.h"
 
 namespace {
 
-struct Record {
-  const char16_t* surname;
-  const char16_t* firstName;
-  const char16_t* address;
-  const char16_t* zip;
-  const char16_t* city;
-};
-
-const Record kRecords[9] = {
-    {u"BASTRELLE", u"Olvain", u"12, All\u00e9e des pruniers", u"78100", u"Courbevoie"},
-    {u"PERVOCHE", u"Taurin", u"55, Rue des Martyrs", u"92500", u"Chatou"},
-    {u"MARZELLE", u"Solvene", u"125, rue des Sorbiers", u"91100", u"Arpajon"},
-    {u"VOSTRADE", u"DORMIEL", u"5 rue de la rolette", u"77000", u"MELUN"},
-    {u"FENDRACK", u"ALVO", u"7 rue Alieru", u"31000", u"TOULOUSE"},
-    {u"TRUMOLD", u"PIRLOU", u"78 rue du Montparnasse", u"75015", u"PARIS"},
-    {u"CANDRIVE", u"ZELMINA", u"8 bld orvilan", u"92000", u"NANTERRE"},
-    {u"BROVENTA", u"ORVILAN", u"98 Bld Arrito", u"76200", u"CAEN"},
-    {u"CARVELOT", u"Lorvan", u"134, rue d'oberkampf", u"75180", u"Paris"},
-};
-const Record& kDefault = kRecords[8];
+// The program's own records: contracts 1 to 8 have theirs, any other the default.
+const ContactRecord& Record(int contract) { return ContactRecordFor(contract); }
+const ContactRecord& kDefault = ContactRecordFor(0);
 
 class Search : public MireldaForm {
  protected:
@@ -30,12 +14,12 @@ class Search : public MireldaForm {
     SetText(1000, contract);
     Click(1001);
   }
-  void ExpectShown(const Record& r, const std::string& why) {
+  void ExpectShown(const ContactRecord& r, const std::string& why) {
     SCOPED_TRACE(why);
     EXPECT_EQ(Text(1002), r.surname);  // beside "Firstname"
     EXPECT_EQ(Text(1003), r.firstName);  // beside "Name :"
     EXPECT_EQ(Text(1004), r.address);
-    EXPECT_EQ(Text(1005), r.zip);
+    EXPECT_EQ(Text(1005), r.zipCode);
     EXPECT_EQ(Text(1006), r.city);
   }
 };
@@ -44,7 +28,7 @@ TEST_F(Search, EachContractShowsItsRecord) {
   for (int id = 1; id <= 8; ++id) {
     std::u16string t(1, static_cast<char16_t>(u'0' + id));
     Run(t.c_str());
-    ExpectShown(kRecords[id - 1], "contract " + std::to_string(id));
+    ExpectShown(Record(id), "contract " + std::to_string(id));
   }
   Run(u"1");
   EXPECT_EQ(Text(1004).size(), 22u);  // the accented letter is one unit
@@ -65,7 +49,7 @@ TEST_F(Search, ContractTextsReadByTheNumberRule) {
     Run(u"3");  // something else first, so that every write shows
     Run(c.text);
     std::u16string t(c.text);
-    ExpectShown(c.record ? kRecords[c.record - 1] : kDefault, "contract text \"" + std::string(t.begin(), t.end()) + "\"");
+    ExpectShown(c.record ? Record(c.record) : kDefault, "contract text \"" + std::string(t.begin(), t.end()) + "\"");
     EXPECT_EQ(Text(1000), c.text);  // the contract field keeps its text exactly
   }
 }
@@ -81,7 +65,7 @@ TEST_F(Search, ReplacesTypedTextAndTouchesNothingElse) {
   Click(1013);
   SendMessageW(Item(1027), CB_SETCURSEL, 2, 0);
   Run(u"  6xyz");
-  ExpectShown(kRecords[5], "record 6");
+  ExpectShown(Record(6), "record 6");
   EXPECT_EQ(Text(1000), u"  6xyz");
   EXPECT_EQ(Text(1007), u"one");
   EXPECT_EQ(Text(1018), u"two");
@@ -97,7 +81,7 @@ TEST_F(Search, EnterInTheContractFieldSearches) {
   SetFocus(Item(1000));
   programs::Type(u"2");
   programs::PressKey(VK_RETURN);
-  ExpectShown(kRecords[1], "Enter");
+  ExpectShown(Record(2), "Enter");
   EXPECT_EQ(Text(1000), u"2");
   EXPECT_TRUE(IsWindowVisible(dlg->m_hWnd));
 }
@@ -106,14 +90,14 @@ TEST_F(Search, EnterWhereverTheFocusIsButOnOtherButtons) {
   SetText(1000, u"4");
   SetFocus(Item(1007));
   programs::PressKey(VK_RETURN);
-  ExpectShown(kRecords[3], "Enter in Field 1");
+  ExpectShown(Record(4), "Enter in Field 1");
   // "Fill" focused: Enter fills instead.
   SetText(1000, u"7");
   SetText(1020, u"30");
   SetFocus(Item(1021));
   programs::PressKey(VK_RETURN);
   EXPECT_EQ(SendMessageW(Item(1022), PBM_GETPOS, 0, 0), 30);
-  EXPECT_EQ(Text(1002), kRecords[3].surname);
+  EXPECT_EQ(Text(1002), Record(4).surname);
 }
 
 TEST_F(Search, AnyTypedTextIsSafe) {
@@ -144,7 +128,7 @@ TEST_F(Search, EnterSearchesAgainAfterAnotherButtonHadTheFocus) {
   programs::Pump();
   ASSERT_EQ(GetFocus(), Item(1000));
   programs::PressKey(VK_RETURN);
-  EXPECT_EQ(Text(1002), u"TRUMOLD");
+  EXPECT_EQ(Text(1002), Record(6).surname);
   EXPECT_EQ(SendMessageW(Item(1022), PBM_GETPOS, 0, 0), 40);
 }
 

@@ -1,6 +1,7 @@
 // The industry tree and the progress fill.
 #include <commctrl.h>
 
+#include "IndustryList.h"
 #include "form_fixture.h"
 
 namespace {
@@ -24,28 +25,23 @@ HTREEITEM Next(HWND tree, UINT how, HTREEITEM from) {
 }
 
 TEST_F(MireldaForm, TreeHoldsFiveCollapsedCategoriesOfThreeIndustries) {
-  const char16_t* groups[5][4] = {
-      {u"Category 1", u"Agriculture, Forestry & Fishing", u"Banking, Finance & Insurance", u"Business Services"},
-      {u"Category 2", u"Communications", u"Construction", u"Education"},
-      {u"Category 3", u"Energy & Mining", u"Healthcare", u"High Tech"},
-      {u"Category 4", u"Life Sciences", u"Manufacturing", u"Media & Entertainment"},
-      {u"Category 5", u"Retail & Wholesale", u"Transportation", u"Utilities"},
-  };
   HWND tree = Item(1023);
-  EXPECT_EQ(SendMessageW(tree, TVM_GETCOUNT, 0, 0), 20);
+  EXPECT_EQ(SendMessageW(tree, TVM_GETCOUNT, 0, 0), kIndustryCount);
   EXPECT_EQ(Next(tree, TVGN_CARET, nullptr), nullptr);  // nothing selected
   HTREEITEM cat = Next(tree, TVGN_ROOT, nullptr);
   EXPECT_EQ(Next(tree, TVGN_FIRSTVISIBLE, nullptr), cat);
-  for (auto& g : groups) {
+  // The program's own list: each category with the industries after it.
+  for (int i = 0; i < kIndustryCount;) {
+    ASSERT_TRUE(IsIndustryCategory(i));
     ASSERT_NE(cat, nullptr);
     UINT state;
-    EXPECT_EQ(ItemText(tree, cat, &state), g[0]);
+    EXPECT_EQ(ItemText(tree, cat, &state), IndustryText(i));
     EXPECT_FALSE(state & (TVIS_EXPANDED | TVIS_SELECTED));
     HTREEITEM ind = Next(tree, TVGN_CHILD, cat);
-    for (int i = 1; i <= 3; ++i) {
+    for (++i; i < kIndustryCount && !IsIndustryCategory(i); ++i) {
       ASSERT_NE(ind, nullptr);
       int children = -1;
-      EXPECT_EQ(ItemText(tree, ind, nullptr, &children), g[i]);
+      EXPECT_EQ(ItemText(tree, ind, nullptr, &children), IndustryText(i));
       EXPECT_EQ(children, 0);
       EXPECT_EQ(Next(tree, TVGN_CHILD, ind), nullptr);
       EXPECT_EQ(Next(tree, TVGN_PARENT, ind), cat);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "dialog_units.h"
 #include "fixtures.h"
 #include "winapi_testing.h"
 
@@ -58,8 +59,7 @@ TEST(Dialog, CreatedHiddenThenShownWithFocusOnFirstTabStop) {
   EXPECT_TRUE(IsWindowVisible(dlg));
   EXPECT_EQ(GetFocus(), GetDlgItem(dlg, 11));
   // Dialog units become pixels through the font's base units.
-  RECT r{2, 14, 42, 24};
-  MapDialogRect(dlg, &r);
+  RECT r = dialog_units::ToPixels(RECT{2, 14, 42, 24}, dialog_units::MeasuredBaseUnits(dlg));
   RECT c;
   GetWindowRect(GetDlgItem(dlg, 11), &c);
   POINT o{0, 0};
@@ -67,6 +67,33 @@ TEST(Dialog, CreatedHiddenThenShownWithFocusOnFirstTabStop) {
   EXPECT_EQ(c.left - o.x, r.left);
   EXPECT_EQ(c.top - o.y, r.top);
   EXPECT_EQ(c.right - c.left, r.right - r.left);
+  DestroyWindow(dlg);
+}
+
+// The base units of a dialog, which every dialog-unit rectangle rests on,
+// are those measured on its font; MapDialogRect gives them, and so does
+// GetDialogBaseUnits for the system's dialog font, 8-point "MS Shell Dlg", the
+// font of this template.
+TEST(Dialog, BaseUnitsAreThoseMeasuredOnTheDialogsFont) {
+  test::Recorder::Create();
+  auto t = Template(WS_POPUP | WS_CAPTION, {{10, WS_TABSTOP}});
+  HWND dlg = CreateDialogIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(t.data()), nullptr, Proc, 0);
+  ASSERT_TRUE(dlg);
+  SIZE measured = dialog_units::MeasuredBaseUnits(dlg);
+  EXPECT_GT(measured.cx, 0);
+  EXPECT_GE(measured.cy, MulDiv(8, 96, 72));  // at least the 8-point face's pixel size
+  RECT r{0, 0, 4, 8};
+  ASSERT_TRUE(MapDialogRect(dlg, &r));
+  EXPECT_EQ(r.right, measured.cx);
+  EXPECT_EQ(r.bottom, measured.cy);
+  r = RECT{3, 5, 403, 208};
+  MapDialogRect(dlg, &r);
+  RECT want = dialog_units::ToPixels(RECT{3, 5, 403, 208}, measured);
+  EXPECT_EQ(r.left, want.left);
+  EXPECT_EQ(r.top, want.top);
+  EXPECT_EQ(r.right, want.right);
+  EXPECT_EQ(r.bottom, want.bottom);
+  EXPECT_EQ(GetDialogBaseUnits(), MAKELONG(measured.cx, measured.cy));
   DestroyWindow(dlg);
 }
 
