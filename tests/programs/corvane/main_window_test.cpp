@@ -72,6 +72,21 @@ TEST_F(CorvaneMain, EnterInTheTextBoxEndsWithOkAndInsertsNoLineBreak) {
   EXPECT_EQ(Text(IDC_MAIN_TEXT), u"typed");
 }
 
+// Only plain Enter is the dialog's: Ctrl+Enter breaks the line, and the typed
+// text stays.
+TEST_F(CorvaneMain, CtrlEnterInTheTextBoxBreaksTheLine) {
+  SetFocus(Item(IDC_MAIN_TEXT));
+  programs::Type(u"one");
+  programs::PressKey(VK_RETURN, false, true);
+  programs::Type(u"two");
+  EXPECT_EQ(dlg->m_nModalResult, -1);
+  EXPECT_TRUE(IsWindowVisible(Main()));
+  EXPECT_EQ(Text(IDC_MAIN_TEXT), u"one\r\ntwo");
+  programs::PressKey(VK_RETURN);
+  EXPECT_EQ(dlg->m_nModalResult, IDOK);
+  EXPECT_EQ(Text(IDC_MAIN_TEXT), u"one\r\ntwo");
+}
+
 // Escape and Ctrl+Break end the dialog with IDCANCEL, in the text box (through
 // the framework's PreTranslateMessage) and on a button (the dialog manager).
 TEST_F(CorvaneMain, EscapeAndCtrlBreakEndWithCancel) {

@@ -128,6 +128,17 @@ TEST_F(CorvaneMain, EnterInThePopupEditInsertsNoLineBreak) {
   EXPECT_FALSE(IsWindow(p));
 }
 
+TEST_F(CorvaneMain, CtrlEnterInThePopupEditBreaksTheLineAndKeepsThePopup) {
+  HWND p = Open(IDC_POPUP1);
+  HWND edit = GetDlgItem(p, IDC_POPUP_TEXT);
+  SetFocus(edit);
+  SendMessageW(edit, EM_SETSEL, 0, -1);
+  programs::PressKey(VK_RETURN, false, true);
+  ASSERT_TRUE(IsWindowVisible(p));
+  EXPECT_EQ(PopupText(p), u"\r\n");
+  EXPECT_EQ(GetFocus(), edit);
+}
+
 // Escape (anywhere) and Ctrl+Break (in the edit) hide the popup for good: a
 // later click opens a new one.
 TEST_F(CorvaneMain, EscapeHidesThePopupForGood) {

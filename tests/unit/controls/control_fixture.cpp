@@ -59,6 +59,15 @@ void PostKey(HWND h, UINT vk) {
   Pump();
 }
 
+void PostKeyWith(HWND h, UINT modifier, UINT vk) {
+  UINT down = modifier == VK_MENU ? WM_SYSKEYDOWN : WM_KEYDOWN, up = modifier == VK_MENU ? WM_SYSKEYUP : WM_KEYUP;
+  PostMessageW(h, down, modifier, 1);
+  PostMessageW(h, down, vk, 1);
+  PostMessageW(h, up, vk, static_cast<LPARAM>(0xC0000001u));
+  PostMessageW(h, WM_KEYUP, modifier, static_cast<LPARAM>(0xC0000001u));
+  Pump();
+}
+
 void PostChars(HWND h, const std::u16string& text) {
   for (char16_t c : text) PostMessageW(h, WM_CHAR, c, 1);
   Pump();

@@ -32,6 +32,9 @@ void Pump();
 
 // A key pressed and released, posted to the window and pumped.
 void PostKey(HWND h, UINT vk);
+// The same with a modifier (VK_CONTROL, VK_SHIFT, VK_MENU) held; with VK_MENU
+// the key comes as a system key, as Windows gives it.
+void PostKeyWith(HWND h, UINT modifier, UINT vk);
 void PostChars(HWND h, const std::u16string& text);
 void PostClick(HWND h, int x, int y);
 
