@@ -43,10 +43,14 @@ class ComboPeer : public QComboBox {
     HWND h = hwnd_;
     Notify(h, CBN_DROPDOWN);
     if (!FromHandle(h)) return;
+    fieldAtDrop_ = lineEdit() ? lineEdit()->text() : QString();
     QComboBox::showPopup();
-    // With nothing chosen, nothing is current in the list either: the first
-    // Down then goes to the first entry.
-    if (currentIndex() < 0) view()->setCurrentIndex(QModelIndex());
+    // The list opens on the item that the field's text begins; with nothing
+    // chosen or typed, nothing is current in it, so that the first Down goes
+    // to the first entry.
+    int typed = fieldAtDrop_.isEmpty() ? -1 : findText(fieldAtDrop_, Qt::MatchStartsWith);
+    int row = typed >= 0 ? typed : currentIndex();
+    view()->setCurrentIndex(row >= 0 ? model()->index(row, modelColumn()) : QModelIndex());
     QWidget* popup = view()->window();
     if (popup != window() && !watching_) {
       popup->installEventFilter(this);
@@ -54,13 +58,25 @@ class ComboPeer : public QComboBox {
     }
   }
 
-  // Closes the list; with `choose`, the entry current in it becomes the selection.
+  int Highlighted() const { return view()->currentIndex().row(); }
+
+  // The field shows the entry that a key moved the open list to.
+  void FollowHighlight() {
+    int row = Highlighted();
+    if (!Dropped() || !lineEdit() || row < 0) return;
+    lineEdit()->setText(itemText(row));
+    lineEdit()->selectAll();
+  }
+
+  // Closes the list; with `choose`, the entry current in it becomes the
+  // selection, else the field gets back the text it had when the list opened.
   void CloseList(bool choose) {
     int row = view()->currentIndex().row();
     HWND h = hwnd_;
     hidePopup();
     if (!FromHandle(h)) return;
     if (!choose || row < 0) {
+      if (lineEdit() && !choose) lineEdit()->setText(fieldAtDrop_);
       Notify(h, CBN_SELENDCANCEL);
       return;
     }
@@ -94,6 +110,7 @@ class ComboPeer : public QComboBox {
  private:
   HWND hwnd_;
   bool watching_ = false;
+  QString fieldAtDrop_;
 };
 
 ComboPeer* Peer(Window* w) { return w ? dynamic_cast<ComboPeer*>(qt::WidgetOf(w)) : nullptr; }
@@ -373,7 +390,8 @@ std::optional<LRESULT> WindowMessage(Window* w, ComboPeer* c, UINT msg, WPARAM w
       Notify(h, CBN_SETFOCUS);
       return 0;
     case WM_KILLFOCUS:
-      if (c->Dropped()) c->hidePopup();
+      // The focus moving on (Tab, a click elsewhere) keeps the entry the list shows.
+      if (c->Dropped()) c->CloseList(true);
       if (!FromHandle(h)) return 0;
       if (c->lineEdit()) c->lineEdit()->deselect();
       Notify(h, CBN_KILLFOCUS);
@@ -406,11 +424,16 @@ LRESULT KeyWhileDropped(HWND h, ComboPeer* c, UINT msg, WPARAM wp, LPARAM lp) {
   }
   // Keys a program sent while the list is dropped are the list's.
   bool key = down || msg == WM_KEYUP || msg == WM_SYSKEYUP;
+  LRESULT r = 0;
+  int highlighted = c->Highlighted();
   if (key && !CurrentInputEvent(h, msg)) {
     SendKey(c->view(), msg, wp);
-    return SystemKeys(h, msg, wp, lp);
+    r = SystemKeys(h, msg, wp, lp);
+  } else {
+    r = DefaultInput(h, msg, wp, lp);
   }
-  return DefaultInput(h, msg, wp, lp);
+  if ((c = Peer(FromHandle(h))) && c->Highlighted() != highlighted) c->FollowHighlight();
+  return r;
 }
 
 LRESULT Mouse(HWND h, ComboPeer* c, UINT msg, WPARAM wp, LPARAM lp) {

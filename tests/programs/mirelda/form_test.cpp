@@ -48,6 +48,32 @@ TEST_F(MireldaForm, CountryListIsSortedWithNothingChosen) {
   EXPECT_EQ(Text(1027), u" Germany");  // the blank belongs to the entry
 }
 
+// The open country list closed by Tab or Enter keeps the entry it shows; Enter
+// does not reach the default button "Search" then.
+TEST_F(MireldaForm, TheOpenCountryListKeepsItsEntryWhenTabOrEnterClosesIt) {
+  struct Case {
+    UINT closer;
+    int focusAfter;
+  } cases[] = {{VK_TAB, 1030}, {VK_RETURN, 1027}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.closer);
+    HWND combo = Item(1027);
+    SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SetFocus(combo);
+    programs::PressKey(VK_F4);
+    ASSERT_TRUE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
+    programs::PressKey(VK_DOWN);
+    programs::PressKey(VK_DOWN);
+    EXPECT_EQ(Text(1027), u" Italy");
+    programs::PressKey(c.closer);
+    EXPECT_FALSE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(SendMessageW(combo, CB_GETCURSEL, 0, 0), 1);
+    EXPECT_EQ(Text(1027), u" Italy");
+    EXPECT_EQ(GetFocus(), Item(c.focusAfter));
+    EXPECT_EQ(Text(1002), u"");  // no search ran
+  }
+}
+
 TEST_F(MireldaForm, CentredOnTheWorkArea) {
   RECT work, r;
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);

@@ -136,6 +136,40 @@ TEST(ComboBox, TheDroppedListServesEnterAndEscape) {
   EXPECT_EQ(std::count(codes.begin(), codes.end(), CBN_SELCHANGE), 1);
 }
 
+TEST(ComboBox, TheFieldFollowsTheEntryTheKeysMoveToInTheOpenList) {
+  Scope s;
+  HWND c = Control(s.parent, u"ComboBox", kDropDown | CBS_SORT, 1, u"", 10, 10, 200, 130);
+  for (const char16_t* t : {u"France", u" Germany", u" UK"}) Add(c, t);
+  SetFocus(c);
+  SendMessageW(c, CB_SHOWDROPDOWN, TRUE, 0);
+  for (const char16_t* want : {u" Germany", u" UK", u"France"}) {
+    ctltest::PostKey(c, VK_DOWN);
+    EXPECT_EQ(ctltest::TextOf(c), want);
+  }
+  ctltest::PostKey(c, VK_UP);
+  EXPECT_EQ(ctltest::TextOf(c), u" UK");
+  // Escape leaves the choice as it was, and the field as it was too.
+  ctltest::PostKey(c, VK_ESCAPE);
+  EXPECT_EQ(SendMessageW(c, CB_GETCURSEL, 0, 0), CB_ERR);
+  EXPECT_EQ(ctltest::TextOf(c), u"");
+}
+
+TEST(ComboBox, TheListOpensOnTheEntryThatTheTypedTextBegins) {
+  Scope s;
+  HWND c = Control(s.parent, u"ComboBox", kDropDown | CBS_SORT, 1, u"", 10, 10, 200, 130);
+  for (const char16_t* t : {u"France", u" Germany", u" UK", u"Finland"}) Add(c, t);
+  SendMessageW(c, CB_SETCURSEL, 1, 0);  // " UK" chosen before
+  SetFocus(c);
+  SetWindowTextW(c, u"");
+  ctltest::PostChars(c, u"fr");
+  ctltest::PostKey(c, VK_F4);
+  ASSERT_TRUE(SendMessageW(c, CB_GETDROPPEDSTATE, 0, 0));
+  EXPECT_EQ(ctltest::TextOf(c), u"fr");  // the typed text stays until a key moves in the list
+  ctltest::PostKey(c, VK_RETURN);
+  EXPECT_EQ(SendMessageW(c, CB_GETCURSEL, 0, 0), 3);
+  EXPECT_EQ(ctltest::TextOf(c), u"France");
+}
+
 TEST(ComboBox, LosingTheFocusClosesTheList) {
   Scope s;
   HWND c = Control(s.parent, u"ComboBox", kDropDown, 1, u"", 10, 10, 200, 130);
