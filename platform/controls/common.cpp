@@ -1,8 +1,11 @@
 #include "controls/common.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
+
+#include <cstdlib>
 
 #include "core/text.h"
 #include "dialog/dialog.h"
@@ -65,6 +68,19 @@ bool FocusForClick(HWND h) {
   else
     SetFocus(h);
   return FromHandle(h) != nullptr;
+}
+
+PressCounter::Kind PressCounter::Press(UINT msg, LPARAM lp) {
+  LONG now = GetMessageTime();
+  POINT at{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+  bool soon = presses_ > 0 && now - time_ <= QApplication::doubleClickInterval() &&
+              std::abs(at.x - at_.x) + std::abs(at.y - at_.y) <= QApplication::startDragDistance();
+  bool sameDouble = msg == WM_LBUTTONDBLCLK && soon && presses_ == 2;
+  bool second = !sameDouble && (msg == WM_LBUTTONDBLCLK || (soon && presses_ == 1));
+  presses_ = sameDouble ? 0 : second ? 2 : 1;
+  time_ = now;
+  at_ = at;
+  return sameDouble ? kSameDouble : second ? kDouble : kFirst;
 }
 
 bool IsKeyMessage(UINT msg) { return msg >= WM_KEYFIRST && msg <= WM_KEYLAST; }

@@ -87,6 +87,22 @@ bool IsPress(UINT msg);
 // default button's emphasis follows). False when the control is gone after it.
 bool FocusForClick(HWND h);
 
+// Left-button presses told apart as Windows does for a class with CS_DBLCLKS:
+// a second press soon after the first, near it, is a double click. Qt does
+// not deliver one for every double click of the desktop, so a control counts
+// the presses itself; a WM_LBUTTONDBLCLK for the press already counted as the
+// second is the same double click again.
+class PressCounter {
+ public:
+  enum Kind { kFirst, kDouble, kSameDouble };
+  Kind Press(UINT msg, LPARAM lp);
+
+ private:
+  int presses_ = 0;  // 1 after a single press, 2 after the press that made a double click
+  LONG time_ = 0;
+  POINT at_{};
+};
+
 bool IsKeyMessage(UINT msg);
 bool IsMouseMessage(UINT msg);
 

@@ -41,6 +41,7 @@ struct EditState : ControlState {
   std::optional<Snapshot> undo;  // the text before the last change; undoing swaps it with the present
   Run run = Run::None;
   int runEnd = -1;  // where the last change of the run left the caret
+  PressCounter presses;
 };
 
 Snapshot Take(Window* w) {
@@ -277,11 +278,13 @@ void SelectWordAt(Window* w, POINT p) {
 
 LRESULT MouseMessage(HWND h, Window* w, UINT msg, WPARAM wp, LPARAM lp) {
   POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-  if (IsPress(msg) && !FocusForClick(h)) return 0;
-  if (!(w = FromHandle(h))) return 0;
-  if (msg == WM_LBUTTONDBLCLK) {
-    SelectWordAt(w, p);
-    return 0;
+  if (IsPress(msg)) {
+    PressCounter::Kind kind = StateOf<EditState>(w)->presses.Press(msg, lp);
+    if (!FocusForClick(h) || !(w = FromHandle(h)) || kind == PressCounter::kSameDouble) return 0;
+    if (kind == PressCounter::kDouble) {
+      SelectWordAt(w, p);
+      return 0;
+    }
   }
   if (msg == WM_RBUTTONDOWN) {
     FocusForClick(h);

@@ -32,9 +32,7 @@ uintptr_t nextItemHandle = 1;  // one sequence for every tree of the process
 struct TreeState : ControlState {
   std::unordered_map<uintptr_t, QTreeWidgetItem*> items;
   // The last press of the left button, to tell a double click.
-  int presses = 0;  // 1 after a single press, 2 after the press that made a double click
-  LONG pressTime = 0;
-  QPoint pressPoint;
+  PressCounter presses;
   // The selected item (TVGN_CARET). Qt's current item is the caret only while
   // the tree has the focus, so that no item reports the focus without it.
   uintptr_t caret = 0;
@@ -417,24 +415,13 @@ void DoubleClick(Window* w, QPoint at) {
   if (HasChildren(item)) item->setExpanded(!item->isExpanded());
 }
 
-// Left-button presses. A second press soon after the first, near it, is a
-// double click, as Windows makes it for a class with CS_DBLCLKS; Qt does not
-// deliver one for every double click of the desktop, so the tree tells them
-// apart itself, and a WM_LBUTTONDBLCLK for the same click is not a second one.
+// Left-button presses: a double click toggles the item under the pointer.
 LRESULT LeftPress(HWND h, Window* w, UINT msg, WPARAM wp, LPARAM lp) {
-  auto* st = StateOf<TreeState>(w);
-  LONG now = GetMessageTime();
+  PressCounter::Kind kind = StateOf<TreeState>(w)->presses.Press(msg, lp);
   QPoint at(GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
-  bool soon = st->presses > 0 && now - st->pressTime <= QApplication::doubleClickInterval() &&
-              (at - st->pressPoint).manhattanLength() <= QApplication::startDragDistance();
-  bool sameDouble = msg == WM_LBUTTONDBLCLK && soon && st->presses == 2;
-  bool second = !sameDouble && (msg == WM_LBUTTONDBLCLK || (soon && st->presses == 1));
-  st->presses = sameDouble ? 0 : second ? 2 : 1;
-  st->pressTime = now;
-  st->pressPoint = at;
   if (!FocusForClick(h)) return 0;
-  if (sameDouble) return 0;
-  if (!second) return DefaultInput(h, msg, wp, lp);
+  if (kind == PressCounter::kSameDouble) return 0;
+  if (kind == PressCounter::kFirst) return DefaultInput(h, msg, wp, lp);
   if ((w = FromHandle(h))) DoubleClick(w, at);
   return 0;
 }
