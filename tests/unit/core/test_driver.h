@@ -60,7 +60,7 @@ class TestDriver : public winapi::Driver {
   // A font whose letters are all 6 by 13 pixels.
   HFONT DialogFont(const std::u16string&, WORD, WORD, bool) override { return reinterpret_cast<HFONT>(0x70); }
   SIZE BaseUnits(HFONT) override { return SIZE{6, 13}; }
-  SIZE TextExtent(HFONT, const std::u16string& text) override {
+  SIZE TextExtent(HFONT, const std::u16string& text, int) override {  // one line: no test wraps
     return SIZE{static_cast<LONG>(6 * text.size()), 13};
   }
 
