@@ -94,11 +94,19 @@ const QIcon* IconFromHandle(HICON h) {
   return nullptr;
 }
 
+// Each size once, and none above what a window's icon is shown at: the
+// window system keeps a copy of these images for every window.
 QIcon CombinedIcon(HICON big, HICON small) {
+  const int kLargestWindowIcon = 48;
   QIcon r;
+  QList<QSize> added;
   for (HICON h : {big, small})
     if (const QIcon* i = IconFromHandle(h))
-      for (QSize s : i->availableSizes()) r.addPixmap(i->pixmap(s));
+      for (QSize s : i->availableSizes())
+        if (s.width() <= kLargestWindowIcon && s.height() <= kLargestWindowIcon && !added.contains(s)) {
+          r.addPixmap(i->pixmap(s));
+          added.append(s);
+        }
   return r;
 }
 
