@@ -19,10 +19,55 @@ void SendHelp(Window* w) {
   SendW(w, WM_HELP, 0, reinterpret_cast<LPARAM>(&hi));
 }
 
+void SysCommand(Window* w, WPARAM wp) {
+  switch (wp & 0xFFF0) {
+    case SC_CLOSE:
+      SendMessageW(TopLevelHandle(w), WM_CLOSE, 0, 0);
+      break;
+    case SC_MINIMIZE:
+      ShowWindow(TopLevelHandle(w), SW_MINIMIZE);
+      break;
+    case SC_RESTORE:
+      ShowWindow(TopLevelHandle(w), SW_RESTORE);
+      break;
+    default:
+      break;
+  }
+}
+
+// Alt+F4 asks the top-level window to close.
+void SysKeyDown(Window* w, WPARAM vk) {
+  if (vk != VK_F4 || !(GetKeyState(VK_MENU) & 0x8000)) return;
+  Window* top = TopLevelOf(w);
+  if (top->style & WS_SYSMENU) SendMessageW(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+HICON SetIcon(Window* w, WPARAM which, HICON icon) {
+  HICON& slot = which == ICON_BIG ? w->iconBig : w->iconSmall;
+  HICON old = slot;
+  slot = icon;
+  TheDriver().SyncIcons(w);
+  return old;
+}
+
+void Validate(HWND h) {
+  PAINTSTRUCT ps;
+  BeginPaint(h, &ps);
+  EndPaint(h, &ps);
+}
+
+// An activated window takes the focus unless one of its own has it.
+void FocusOnActivation(Window* w) {
+  if (w->style & WS_MINIMIZE) return;
+  Window* f = FromHandle(GetFocus());
+  if (!f || TopLevelOf(f) != w) SetFocus(w->handle);
+}
+
 }  // namespace
 
 extern "C" {
 
+// One case a message, each answered in a line or by a helper above.
 LRESULT WINAPI DefWindowProcW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   Window* w = FromHandle(h);
   if (!w) return 0;
@@ -41,25 +86,10 @@ LRESULT WINAPI DefWindowProcW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       DestroyWindow(h);
       return 0;
     case WM_SYSCOMMAND:
-      switch (wp & 0xFFF0) {
-        case SC_CLOSE:
-          SendMessageW(TopLevelHandle(w), WM_CLOSE, 0, 0);
-          return 0;
-        case SC_MINIMIZE:
-          ShowWindow(TopLevelHandle(w), SW_MINIMIZE);
-          return 0;
-        case SC_RESTORE:
-          ShowWindow(TopLevelHandle(w), SW_RESTORE);
-          return 0;
-        default:
-          return 0;
-      }
+      SysCommand(w, wp);
+      return 0;
     case WM_SYSKEYDOWN:
-      // Alt+F4 asks the top-level window to close.
-      if (wp == VK_F4 && (GetKeyState(VK_MENU) & 0x8000)) {
-        Window* top = TopLevelOf(w);
-        if (top->style & WS_SYSMENU) SendMessageW(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
-      }
+      SysKeyDown(w, wp);
       return 0;
     case WM_KEYDOWN:
       if (wp == VK_F1) SendHelp(w);
@@ -70,33 +100,20 @@ LRESULT WINAPI DefWindowProcW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
       if (next) return SendW(next, WM_HELP, wp, lp);
       return 0;
     }
-    case WM_SETICON: {
-      HICON old = wp == ICON_BIG ? w->iconBig : w->iconSmall;
-      if (wp == ICON_BIG)
-        w->iconBig = reinterpret_cast<HICON>(lp);
-      else
-        w->iconSmall = reinterpret_cast<HICON>(lp);
-      TheDriver().SyncIcons(w);
-      return reinterpret_cast<LRESULT>(old);
-    }
+    case WM_SETICON:
+      return reinterpret_cast<LRESULT>(SetIcon(w, wp, reinterpret_cast<HICON>(lp)));
     case WM_GETICON:
       return reinterpret_cast<LRESULT>(wp == ICON_BIG ? w->iconBig : w->iconSmall);
     case WM_QUERYDRAGICON:
       return reinterpret_cast<LRESULT>(w->cls->icon);
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      BeginPaint(h, &ps);
-      EndPaint(h, &ps);
+    case WM_PAINT:
+      Validate(h);
       return 0;
-    }
     case WM_ERASEBKGND:
     case WM_ICONERASEBKGND:
       return 1;
     case WM_ACTIVATE:
-      if (LOWORD(wp) != WA_INACTIVE && !(w->style & WS_MINIMIZE)) {
-        Window* f = FromHandle(GetFocus());
-        if (!f || TopLevelOf(f) != w) SetFocus(h);
-      }
+      if (LOWORD(wp) != WA_INACTIVE) FocusOnActivation(w);
       return 0;
     case WM_NCACTIVATE:
       return TRUE;

@@ -95,34 +95,60 @@ void DialogSetFocus(HWND dlg, HWND ctl) {
 
 using namespace winapi;
 
+namespace {
+
+// The dialog procedure's answer, when it gave one: the value it returns for
+// the messages that return directly, else DWLP_MSGRESULT.
+bool AskDialogProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT* answer) {
+  DialogState* st = DialogOf(h);
+  if (!st || !st->proc) return false;
+  if (Window* w = FromHandle(h)) {
+    LONG_PTR zero = 0;
+    if (w->extra.size() >= sizeof zero) std::memcpy(w->extra.data() + DWLP_MSGRESULT, &zero, sizeof zero);
+  }
+  LRESULT r = CallDlgProc(st, h, msg, wp, lp);
+  if (ReturnsDirectly(msg)) {
+    *answer = r;
+    return r || msg == WM_INITDIALOG;
+  }
+  *answer = r && FromHandle(h) ? GetWindowLongPtrW(h, DWLP_MSGRESULT) : 0;
+  return r != 0;
+}
+
+// Closing a dialog is its Cancel button, unless that is disabled.
+void CloseAsCancel(HWND h) {
+  HWND cancel = GetDlgItem(h, IDCANCEL);
+  if (!cancel || IsWindowEnabled(cancel))
+    PostMessageW(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
+}
+
+// The emphasis moves from the old default button to the new one.
+BOOL SetDefId(HWND h, DialogState* st, WORD id) {
+  HWND old = DefaultButton(h);
+  st->defId = id;
+  HWND now = DefaultButton(h);
+  if (old && old != now) SendMessageW(old, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  if (now) SendMessageW(now, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+  return TRUE;
+}
+
+}  // namespace
+
 extern "C" {
 
+// One case a message, each answered in a few lines or by a helper above.
 LRESULT WINAPI DefDlgProcW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   // The first message of a dialog that CreateDialog makes brings its state.
   if (pendingState && !DialogOf(h)) AdoptPendingDialogState(h);
+  LRESULT answer;
+  if (AskDialogProc(h, msg, wp, lp, &answer)) return answer;
   DialogState* st = DialogOf(h);
-  if (st && st->proc) {
-    if (Window* w = FromHandle(h)) {
-      LONG_PTR zero = 0;
-      if (w->extra.size() >= sizeof zero) std::memcpy(w->extra.data() + DWLP_MSGRESULT, &zero, sizeof zero);
-    }
-    LRESULT r = CallDlgProc(st, h, msg, wp, lp);
-    if (ReturnsDirectly(msg)) {
-      if (r || msg == WM_INITDIALOG) return r;
-    } else if (r) {
-      return FromHandle(h) ? GetWindowLongPtrW(h, DWLP_MSGRESULT) : 0;
-    }
-    st = DialogOf(h);
-  }
   Window* w = FromHandle(h);
   if (!w) return 0;
   switch (msg) {
-    case WM_CLOSE: {
-      HWND cancel = GetDlgItem(h, IDCANCEL);
-      if (!cancel || IsWindowEnabled(cancel))
-        PostMessageW(h, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
+    case WM_CLOSE:
+      CloseAsCancel(h);
       return 0;
-    }
     case WM_ACTIVATE:
       if (LOWORD(wp) == WA_INACTIVE) {
         Window* f = FromHandle(GetFocus());
@@ -141,15 +167,8 @@ LRESULT WINAPI DefDlgProcW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     case DM_GETDEFID:
       return st && st->defId ? MAKELONG(st->defId, DC_HASDEFID) : 0;
-    case DM_SETDEFID: {
-      if (!st) return FALSE;
-      HWND old = DefaultButton(h);
-      st->defId = static_cast<WORD>(wp);
-      HWND now = DefaultButton(h);
-      if (old && old != now) SendMessageW(old, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-      if (now) SendMessageW(now, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-      return TRUE;
-    }
+    case DM_SETDEFID:
+      return st ? SetDefId(h, st, static_cast<WORD>(wp)) : FALSE;
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(st ? st->font : nullptr);
     case WM_SETFONT:
