@@ -230,10 +230,12 @@ double ThreadSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Filling a sorted list costs little more per item as it grows: ten times the
-// items take at most 40 times as long (measured: about 23 with a search for
-// each place, 125 to 150 with a scan). The texts share a long start, so that
-// comparing them is most of the work. The best of three runs evens out noise.
+// Filling a sorted list costs little more per item as it grows: sixteen times
+// the items take at most 150 times as long. A search for each place measured
+// about 40 on a quiet machine, and up to about three times that with every core
+// busy; a scan for each place is quadratic: over 400 measured. The
+// texts share a long start, so that comparing them is most of the work. The
+// best of three runs evens out noise.
 TEST(ComboBox, SortedInsertionCostGrowsWithTheItemsNotTheirSquare) {
   Scope s;
   auto fill = [&](int n) {
@@ -255,7 +257,7 @@ TEST(ComboBox, SortedInsertionCostGrowsWithTheItemsNotTheirSquare) {
   double small = 1e30, large = 1e30;
   for (int run = 0; run < 3; ++run) {
     small = std::min(small, fill(1000));
-    large = std::min(large, fill(10000));
+    large = std::min(large, fill(16000));
   }
-  EXPECT_LT(large / small, 40.0) << "1,000 items: " << small << " s, 10,000: " << large << " s";
+  EXPECT_LT(large / small, 150.0) << "1,000 items: " << small << " s, 16,000: " << large << " s";
 }
