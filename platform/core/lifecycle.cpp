@@ -72,6 +72,70 @@ void SendNcDestroyAndFree(HWND h) {
   s.graveyard.push_back(w);
 }
 
+// The class a creation names, by atom or by name.
+WindowClass* ClassNamed(LPCWSTR className, HINSTANCE instance) {
+  if (IS_INTRESOURCE(className)) return FindClassAtom(static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(className)));
+  return className ? FindClass(className, instance) : nullptr;
+}
+
+// A new window in the handle table and its lists, not yet told of itself.
+Window* NewWindow(WindowClass* cls, const CREATESTRUCTW& cs, Window* parent) {
+  State& s = S();
+  auto* w = new Window;
+  w->handle = reinterpret_cast<HWND>(s.nextHandle);
+  s.nextHandle += 4;
+  w->cls = cls;
+  w->proc = cls->proc;
+  w->unicodeProc = cls->unicode;
+  w->style = static_cast<DWORD>(cs.style) & ~WS_VISIBLE;
+  w->exStyle = cs.dwExStyle;
+  w->instance = cs.hInstance;
+  w->extra.assign(static_cast<size_t>(std::max(0, cls->wndExtra)), 0);
+  w->id = reinterpret_cast<UINT_PTR>(cs.hMenu);  // control id of a child, menu of a top-level window
+  if (cs.style & WS_CHILD)
+    w->parent = parent;
+  else
+    w->owner = TopLevelOf(parent);
+  int x = cs.x, y = cs.y, cx = cs.cx, cy = cs.cy;
+  if (x == CW_USEDEFAULT) x = y = 0;
+  if (cx == CW_USEDEFAULT) cx = cy = 0;
+  w->rect = RECT{x, y, x + std::max(0, cx), y + std::max(0, cy)};
+  if (!IS_INTRESOURCE(cs.lpszName) && cs.lpszName) w->text = cs.lpszName;
+  s.windows[reinterpret_cast<uintptr_t>(w->handle)] = w;
+  if (w->parent)
+    w->parent->children.PushBack(w);  // new children go below their siblings: creation order is tab order
+  else
+    s.topLevel.PushFront(w);
+  if (w->owner) w->owner->owned.PushFront(w);
+  return w;
+}
+
+// The creation hook, the peer, WM_NCCREATE and WM_CREATE, then the first
+// show. Any of them may end the window: the handle, or null if it is gone.
+HWND AnnounceCreation(HWND h, CREATESTRUCTW* cs) {
+  if (CallCbtCreateHook(h, cs)) {
+    SendNcDestroyAndFree(h);
+    return nullptr;
+  }
+  Window* w = FromHandle(h);
+  if (!w) return nullptr;
+  TheDriver().CreatePeer(w);
+  if (!SendW(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(cs))) {
+    DestroyWindow(h);
+    return nullptr;
+  }
+  if (!FromHandle(h)) return nullptr;
+  if (SendW(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(cs)) == -1) {
+    DestroyWindow(h);
+    return nullptr;
+  }
+  w = FromHandle(h);
+  if (!w) return nullptr;
+  w->created = true;
+  if (cs->style & WS_VISIBLE) ShowWindow(h, w->parent ? SW_SHOW : SW_SHOWNORMAL);
+  return FromHandle(h) ? h : nullptr;
+}
+
 }  // namespace
 }  // namespace winapi
 
@@ -82,11 +146,7 @@ extern "C" {
 HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD style, int x, int y,
                             int cx, int cy, HWND parentHandle, HMENU menu, HINSTANCE instance, LPVOID param) {
   TheDriver();  // the platform's classes are there from its start
-  WindowClass* cls = nullptr;
-  if (IS_INTRESOURCE(className))
-    cls = FindClassAtom(static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(className)));
-  else if (className)
-    cls = FindClass(className, instance);
+  WindowClass* cls = ClassNamed(className, instance);
   if (!cls) {
     SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
     return nullptr;
@@ -100,62 +160,9 @@ HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName
     SetLastError(ERROR_INVALID_PARAMETER);  // a child window needs a parent
     return nullptr;
   }
-
-  State& s = S();
-  auto* w = new Window;
-  w->handle = reinterpret_cast<HWND>(s.nextHandle);
-  s.nextHandle += 4;
-  w->cls = cls;
-  w->proc = cls->proc;
-  w->unicodeProc = cls->unicode;
-  w->style = style & ~WS_VISIBLE;
-  w->exStyle = exStyle;
-  w->instance = instance;
-  w->extra.assign(static_cast<size_t>(std::max(0, cls->wndExtra)), 0);
-  if (style & WS_CHILD) {
-    w->parent = parent;
-    w->id = reinterpret_cast<UINT_PTR>(menu);
-  } else {
-    w->owner = TopLevelOf(parent);
-    w->id = reinterpret_cast<UINT_PTR>(menu);
-  }
-  if (x == CW_USEDEFAULT) x = y = 0;
-  if (cx == CW_USEDEFAULT) cx = cy = 0;
-  w->rect = RECT{x, y, x + std::max(0, cx), y + std::max(0, cy)};
-  if (!IS_INTRESOURCE(windowName) && windowName) w->text = windowName;
-  s.windows[reinterpret_cast<uintptr_t>(w->handle)] = w;
-  if (w->parent)
-    w->parent->children.PushBack(w);  // new children go below their siblings: creation order is tab order
-  else
-    s.topLevel.PushFront(w);
-  if (w->owner) w->owner->owned.PushFront(w);
-
-  HWND h = w->handle;
   CREATESTRUCTW cs{param,     instance, menu, parentHandle, cy, cx, y, x, static_cast<LONG>(style),
                    windowName, className, exStyle};
-  if (CallCbtCreateHook(h, &cs)) {
-    SendNcDestroyAndFree(h);
-    return nullptr;
-  }
-  w = FromHandle(h);
-  if (!w) return nullptr;
-
-  TheDriver().CreatePeer(w);
-
-  if (!SendW(w, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs))) {
-    DestroyWindow(h);
-    return nullptr;
-  }
-  if (!FromHandle(h)) return nullptr;
-  if (SendW(w, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-    DestroyWindow(h);
-    return nullptr;
-  }
-  w = FromHandle(h);
-  if (!w) return nullptr;
-  w->created = true;
-  if (style & WS_VISIBLE) ShowWindow(h, w->parent ? SW_SHOW : SW_SHOWNORMAL);
-  return FromHandle(h) ? h : nullptr;
+  return AnnounceCreation(NewWindow(cls, cs, parent)->handle, &cs);
 }
 
 HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int cx,
