@@ -25,7 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::u16string type, name;
     HRSRC h = FindResourceW(nullptr, static_cast<LPCWSTR>(NameOf(r.name, &name)),
                             static_cast<LPCWSTR>(NameOf(r.type, &type)));
-    bool nameable = !(r.name.isId && r.name.id == 0) && !(r.type.isId && r.type.id == 0);  // 0 is no pointer
+    // Ordinal 0 is no pointer, and a name that begins with '#' is read as the
+    // ordinal its digits spell, so neither finds a resource by what it says.
+    auto findable = [](const winapi::ResName& n) { return n.isId ? n.id != 0 : n.name.empty() || n.name[0] != u'#'; };
+    bool nameable = findable(r.name) && findable(r.type);
     if (!h) {
       if (nameable) __builtin_trap();  // every other resource parsed is found
       continue;
