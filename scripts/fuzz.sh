@@ -27,10 +27,7 @@ run() {
   [[ "$leak_checked" == *" $t "* ]] && leaks=1
   mkdir -p "$build/corpus/$t"
   rm -f "$build/crashes/$t"-*
-  # A request for more than 2 GiB fails, as malloc fails outside the
-  # sanitizer when there is not that much, and the caller's handling of that
-  # is what is tested (Qt gives a null image for a window too large to draw).
-  ASAN_OPTIONS="detect_leaks=$leaks:allocator_may_return_null=1:max_allocation_size_mb=2048" \
+  ASAN_OPTIONS="detect_leaks=$leaks" \
   LSAN_OPTIONS="suppressions=$root/tests/support/lsan.supp" \
   UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     "$build/fuzz/${t}_fuzzer" "$build/corpus/$t" "$build/fuzz/seeds/$t" \

@@ -8,6 +8,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -133,6 +134,22 @@ Window* WindowOfWidget(const QWidget* widget) {
   return nullptr;
 }
 
+// A top-level window's surface is held whole by the window system (and, on
+// the offscreen platform, in this process), width x height x 4 bytes. A
+// window may be far larger than any screen (a template with a huge font or
+// size asks for hundreds of gigabytes), so its peer is kept within the
+// desktop's extent each way, and never less than 4096 px, for desktops
+// smaller than a window a program may rightly ask for. The window keeps the
+// size it was given; what lies beyond the peer is not drawn.
+namespace {
+QSize LargestSurface() {
+  constexpr int kAtLeast = 4096;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  QSize desktop = screen ? screen->virtualSize() : QSize();
+  return desktop.expandedTo(QSize(kAtLeast, kAtLeast));
+}
+}  // namespace
+
 void SyncGeometry(Window* w) {
   QWidget* widget = WidgetOf(w);
   if (!widget) return;
@@ -142,6 +159,7 @@ void SyncGeometry(Window* w) {
   }
   RECT c = ClientRectInWindow(w);
   QRect r(w->rect.left + c.left, w->rect.top + c.top, c.right - c.left, c.bottom - c.top);
+  r.setSize(r.size().boundedTo(LargestSurface()));
   if (!(w->style & WS_THICKFRAME)) widget->setFixedSize(r.size());
   widget->setGeometry(r);
 }

@@ -11,7 +11,7 @@ namespace {
 // Writes a DIALOGEX template of TestRecorder items, each a tab stop unless told
 // otherwise; the dialog's class is the default one, or the one of an ordinal.
 std::vector<unsigned char> Template(DWORD style, const std::vector<std::pair<int, DWORD>>& items,
-                                    WORD classOrdinal = 0) {
+                                    WORD classOrdinal = 0, WORD pointSize = 8) {
   std::vector<unsigned char> b;
   auto w = [&](WORD v) { b.push_back(v & 0xFF), b.push_back(v >> 8); };
   auto d = [&](DWORD v) { w(LOWORD(v)), w(HIWORD(v)); };
@@ -24,7 +24,7 @@ std::vector<unsigned char> Template(DWORD style, const std::vector<std::pair<int
   if (classOrdinal) w(0xFFFF), w(classOrdinal);
   else w(0);
   s(u"Test");
-  w(8), w(0), w(0x0100), s(u"MS Shell Dlg");
+  w(pointSize), w(0), w(0x0100), s(u"MS Shell Dlg");
   int y = 2;
   for (auto [id, st] : items) {
     while (b.size() % 4) b.push_back(0);
@@ -215,6 +215,27 @@ TEST(Dialog, ClassOrdinalsAreClassAtoms) {
   SetLastError(0);
   EXPECT_FALSE(CreateDialogIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(t.data()), nullptr, Proc, 0));
   EXPECT_NE(GetLastError(), 0u);
+}
+
+TEST(Dialog, WindowFarLargerThanAnyScreenIsDrawnWithinTheDesktop) {
+  test::Recorder::Create();
+  // At 7,432 points, 100 x 60 dialog units are over 100,000 px each way: a
+  // surface of tens of gigabytes if drawn whole.
+  auto t = Template(WS_POPUP | WS_VISIBLE, {{10, WS_TABSTOP}}, 0, 7432);
+  HWND dlg = CreateDialogIndirectParamW(nullptr, reinterpret_cast<LPCDLGTEMPLATEW>(t.data()), nullptr, Proc, 0);
+  ASSERT_TRUE(dlg);
+  test::Pump();
+  RECT r{};
+  GetWindowRect(dlg, &r);
+  EXPECT_GT(r.right - r.left, 100000);  // the window keeps the size it asked for
+  EXPECT_GT(r.bottom - r.top, 50000);
+  winapi_testing::Picture p = winapi_testing::PictureOf(dlg);
+  // The test screen is smaller than 4096 px, the least a window is drawn to.
+  ASSERT_LT(GetSystemMetrics(SM_CXSCREEN), 4096);
+  EXPECT_EQ(p.width, 4096);
+  EXPECT_EQ(p.height, 4096);
+  DestroyWindow(dlg);
+  test::Pump();
 }
 
 }  // namespace
