@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -55,6 +57,27 @@ inline Sizes SizesFor(int argc, char** argv) {
       s = Sizes{{10, 20, 40}, 5, 20000, 2000, {100, 1000}, {100, 1600}};
     }
   return s;
+}
+
+// Popups at each of the three levels: opened up to one batch short of it, then
+// the last batch opened and one batch closed, each measured per popup.
+// `openUpTo(n)` opens popups until n are open; `atLast()` runs while the
+// last level's popups are all open.
+template <class Popup, class OpenUpTo, class Close, class AtLast>
+void MeasurePopupLevels(const Sizes& sizes, std::vector<Popup>& open, OpenUpTo openUpTo, Close close, AtLast atLast) {
+  for (int level : sizes.popupLevels) {
+    openUpTo(static_cast<size_t>(level - sizes.popupBatch));
+    double start = Seconds();
+    openUpTo(static_cast<size_t>(level));
+    Report(("popup_open_ms_" + std::to_string(level)).c_str(), (Seconds() - start) / sizes.popupBatch * 1e3);
+    if (level == sizes.popupLevels[2]) atLast();
+    start = Seconds();
+    for (int i = 0; i < sizes.popupBatch; ++i) {
+      close(open.back());
+      open.pop_back();
+    }
+    Report(("popup_close_ms_" + std::to_string(level)).c_str(), (Seconds() - start) / sizes.popupBatch * 1e3);
+  }
 }
 
 inline bool HasFlag(int argc, char** argv, const char* flag) {

@@ -72,19 +72,9 @@ void RunQtPopups(const Sizes& sizes) {
 
   std::vector<Popup*> open;
   const int last = sizes.popupLevels[2];
-  for (int level : sizes.popupLevels) {
-    OpenUpTo(main, open, static_cast<size_t>(level - sizes.popupBatch));
-    double start = Seconds();
-    OpenUpTo(main, open, static_cast<size_t>(level));
-    Report(("popup_open_ms_" + std::to_string(level)).c_str(), (Seconds() - start) / sizes.popupBatch * 1e3);
-    if (level == last) Report("popup_heap_per_popup", static_cast<double>(HeapInUse() - heapBefore) / level);
-    start = Seconds();
-    for (int i = 0; i < sizes.popupBatch; ++i) {
-      ClosePopup(open.back());
-      open.pop_back();
-    }
-    Report(("popup_close_ms_" + std::to_string(level)).c_str(), (Seconds() - start) / sizes.popupBatch * 1e3);
-  }
+  MeasurePopupLevels(
+      sizes, open, [&](size_t n) { OpenUpTo(main, open, n); }, ClosePopup,
+      [&] { Report("popup_heap_per_popup", static_cast<double>(HeapInUse() - heapBefore) / last); });
   for (Popup* p : open) ClosePopup(p);
   open.clear();
   Report("popup_heap_after_close", static_cast<double>(HeapInUse() - heapBefore));

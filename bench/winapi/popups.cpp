@@ -95,22 +95,12 @@ void RunPopups(const Sizes& sizes, bool instructionsOnly) {
 
   std::vector<HWND> open;
   const int last = sizes.popupLevels[2];
-  for (int level : sizes.popupLevels) {
-    OpenUpTo(main, open, static_cast<size_t>(level - sizes.popupBatch));
-    double start = Seconds();
-    OpenUpTo(main, open, static_cast<size_t>(level));
-    Report(("popup_open_ms_" + std::to_string(level)).c_str(), (Seconds() - start) / sizes.popupBatch * 1e3);
-    if (level == last) {
-      Report("popup_heap_per_popup", static_cast<double>(HeapInUse() - heapBefore) / level);
-      ReportSends(open.back(), sizes, std::to_string(level));
-    }
-    start = Seconds();
-    for (int i = 0; i < sizes.popupBatch; ++i) {
-      ClosePopup(open.back());
-      open.pop_back();
-    }
-    Report(("popup_close_ms_" + std::to_string(level)).c_str(), (Seconds() - start) / sizes.popupBatch * 1e3);
-  }
+  MeasurePopupLevels(
+      sizes, open, [&](size_t n) { OpenUpTo(main, open, n); }, ClosePopup,
+      [&] {
+        Report("popup_heap_per_popup", static_cast<double>(HeapInUse() - heapBefore) / last);
+        ReportSends(open.back(), sizes, std::to_string(last));
+      });
   for (HWND popup : open) ClosePopup(popup);
   open.clear();
   Pump();
