@@ -27,6 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       DestroyWindow(w);
     }
   }
+  // The queue handled as a program's loop would: without it Qt's deferred
+  // work for the destroyed windows piles up from run to run.
+  fuzz::Pump();
   winapi_testing::ForgetIcons();
   winapi_testing::RestoreResources();
   return 0;

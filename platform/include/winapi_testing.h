@@ -30,7 +30,7 @@ void SetResource(WORD type, WORD id, WORD language, const std::vector<unsigned c
 void UseResourceFile(const std::vector<unsigned char>& image);
 void RestoreResources();
 
-// Every DrawIcon call, oldest first: where a window drew which icon.
+// The latest 64 DrawIcon calls, oldest first: where a window drew which icon.
 struct DrawIconCall {
   HWND window;
   int x;

@@ -104,7 +104,11 @@ int WINAPI ReleaseDC(HWND, HDC dc) {
 BOOL WINAPI DrawIcon(HDC hdc, int x, int y, HICON icon) {
   DC* dc = ContextOf(hdc);
   if (!dc) return FALSE;
-  Calls().push_back({dc->hwnd, x, y, icon});
+  // Only the latest calls are kept: a program paints its icon as often as it likes.
+  constexpr size_t kKept = 64;
+  auto& calls = Calls();
+  if (calls.size() == kKept) calls.erase(calls.begin());
+  calls.push_back({dc->hwnd, x, y, icon});
   if (!icon) return FALSE;
   if (dc->painter) dc->painter->drawPixmap(x, y, IconPixmap(icon, GetSystemMetrics(SM_CXICON)));
   return TRUE;

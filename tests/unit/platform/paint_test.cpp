@@ -31,4 +31,18 @@ TEST(Paint, ADeviceContextIsReleasedOnce) {
   DestroyWindow(h);
 }
 
+TEST(Paint, RecordOfDrawnIconsKeepsOnlyTheLatest) {
+  HWND h = CreateWindowExW(0, u"Static", u"", WS_POPUP, 0, 0, 40, 40, nullptr, nullptr, nullptr, nullptr);
+  HICON icon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));
+  winapi_testing::ClearDrawIconCalls();
+  HDC dc = GetDC(h);
+  for (int i = 0; i < 1000; ++i) ASSERT_TRUE(DrawIcon(dc, i, 0, icon));
+  ReleaseDC(h, dc);
+  const auto& calls = winapi_testing::DrawIconCalls();
+  ASSERT_EQ(calls.size(), 64u);
+  EXPECT_EQ(calls.front().x, 1000 - 64);
+  EXPECT_EQ(calls.back().x, 999);
+  DestroyWindow(h);
+}
+
 }  // namespace
