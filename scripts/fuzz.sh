@@ -4,12 +4,13 @@
 # a time. Prints one line per target and ends with "N passed, N failed"; a
 # target passes when it found nothing. Each target's corpus grows in
 # build/fuzz/corpus/<target> from run to run; what a target found is saved as
-# build/fuzz/crashes/<target>-*.
-#   scripts/fuzz.sh [SECONDS]
+# build/fuzz/crashes/<target>-*. Names after SECONDS run only those targets.
+#   scripts/fuzz.sh [SECONDS [TARGET...]]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 seconds="${1:-60}"
+shift || true
 bash scripts/install-deps.sh
 
 build=build/fuzz
@@ -18,6 +19,7 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithD
 cmake --build "$build" -j 4 --target fuzzers
 
 targets=(resfile stringtable dlgtemplate placement codepage dlginit icon dialog)
+[ $# -gt 0 ] && targets=("$@")
 # Targets whose global state is only what they set up themselves are checked for leaks.
 leak_checked=" resfile stringtable dlgtemplate placement "
 
