@@ -8,6 +8,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/resources.h"
 #include "core/text.h"
@@ -30,15 +32,36 @@ std::u16string KeyOf(const ResName& n) { return n.isId ? u"#" + winapi::ToWide(s
 
 WORD U16(const unsigned char* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
 
-// Rebuilds an .ico file from a group and its images, then lets Qt read it.
+// The entries of a group that are read: of each size up to what a window's
+// icon is shown at, the one with the most colours (Windows' choice on a
+// true-colour display); the smallest entry if the group has no such size.
+// Reading every image (a 256-pixel PNG among them) took an eighth of a
+// program's start-up.
+std::vector<const unsigned char*> ChosenEntries(const unsigned char* g, WORD count) {
+  const int kLargestShown = 48;
+  auto pixels = [](unsigned char b) { return b ? b : 256; };  // 0 stands for 256
+  auto depth = [](const unsigned char* e) { return U16(e + 6) * 256 + e[2]; };  // bit count, then colours
+  std::map<std::pair<int, int>, const unsigned char*> bySize;
+  for (WORD i = 0; i < count; ++i) {
+    const unsigned char* e = g + 6 + 14 * i;
+    auto [it, added] = bySize.emplace(std::make_pair(pixels(e[0]), pixels(e[1])), e);
+    if (!added && depth(e) > depth(it->second)) it->second = e;
+  }
+  std::vector<const unsigned char*> chosen;
+  for (auto [size, e] : bySize)
+    if (size.first <= kLargestShown && size.second <= kLargestShown) chosen.push_back(e);
+  if (chosen.empty() && !bySize.empty()) chosen.push_back(bySize.begin()->second);
+  return chosen;
+}
+
+// Rebuilds an .ico file from a group entry and its image, then lets Qt read it.
 QIcon FromGroup(const Resource& group) {
   QIcon icon;
   if (group.size < 6) return icon;
   const unsigned char* g = group.data;
   WORD count = U16(g + 4);
   if (U16(g + 2) != 1 || group.size < 6u + 14u * count) return icon;
-  for (WORD i = 0; i < count; ++i) {
-    const unsigned char* e = g + 6 + 14 * i;
+  for (const unsigned char* e : ChosenEntries(g, count)) {
     WORD id = U16(e + 12);
     const Resource* img = nullptr;
     for (const Resource& r : MainResources())
