@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "controls/combo_items.h"
 #include "controls/common.h"
 #include "controls/controls.h"
 #include "core/queue.h"
@@ -31,10 +32,13 @@ void Notify(HWND h, WORD code) {
 
 class ComboPeer : public QComboBox {
  public:
-  ComboPeer(HWND h, QWidget* parent) : QComboBox(parent), hwnd_(h) {
+  ComboPeer(HWND h, QWidget* parent) : QComboBox(parent), hwnd_(h), items_(new ComboItems(this)) {
+    setModel(items_);
     // Installed after the list's own filter, this one sees the list's events first.
     view()->installEventFilter(this);
   }
+
+  ComboItems* Items() const { return items_; }
 
   bool Dropped() const { return view()->window() != window() && view()->window()->isVisible(); }
 
@@ -109,6 +113,7 @@ class ComboPeer : public QComboBox {
 
  private:
   HWND hwnd_;
+  ComboItems* items_;  // the model, a child of the peer
   bool watching_ = false;
   QString fieldAtDrop_;
 };
@@ -121,7 +126,7 @@ std::u16string FieldText(Window* w) {
   ComboPeer* c = Peer(w);
   if (!c) return {};
   if (c->lineEdit()) return FromQt(c->lineEdit()->text());
-  return c->currentIndex() < 0 ? std::u16string() : FromQt(c->itemText(c->currentIndex()));
+  return c->currentIndex() < 0 ? std::u16string() : FromQt(c->Items()->Text(c->currentIndex()));
 }
 
 // Changes the items the Windows way: the field keeps its text, and the
@@ -147,26 +152,13 @@ LRESULT Insert(Window* w, int index, const char16_t* text) {
   int sel = c->currentIndex();
   if (sel >= index) ++sel;
   QString item = ToQt(text);
-  ChangeItems(w, sel, [&](ComboPeer* p) { p->insertItem(index, item); });
+  ChangeItems(w, sel, [&](ComboPeer* p) { p->Items()->Insert(index, item); });
   return index;
 }
 
 LRESULT Add(Window* w, const char16_t* text) {
   ComboPeer* c = Peer(w);
-  int at = c->count();
-  if (w->style & CBS_SORT) {
-    // After the last item that is not greater: equal texts keep their order of arrival.
-    QString item = ToQt(text);
-    int lo = 0, hi = c->count();
-    while (lo < hi) {
-      int mid = lo + (hi - lo) / 2;
-      if (CompareItemTexts(c->itemText(mid), item) <= 0)
-        lo = mid + 1;
-      else
-        hi = mid;
-    }
-    at = lo;
-  }
+  int at = w->style & CBS_SORT ? c->Items()->SortedPosition(ToQt(text)) : c->count();
   return Insert(w, at, text);
 }
 
@@ -185,13 +177,13 @@ LRESULT Find(Window* w, int start, const char16_t* text, bool exact) {
   int n = c->count();
   if (n == 0 || !text) return CB_ERR;
   QString t = ToQt(text);
+  auto matches = [&](const QString& item) {
+    return exact ? CompareItemTexts(item, t) == 0 : item.startsWith(t, Qt::CaseInsensitive);
+  };
   int from = (start < 0 || start >= n) ? 0 : start + 1;
-  for (int k = 0; k < n; ++k) {
-    int i = (from + k) % n;
-    QString item = c->itemText(i);
-    if (exact ? CompareItemTexts(item, t) == 0 : item.startsWith(t, Qt::CaseInsensitive)) return i;
-  }
-  return CB_ERR;
+  int found = c->Items()->FindFrom(from, matches);
+  if (found < 0 && from > 0) found = c->Items()->FindFrom(0, matches);
+  return found < 0 ? CB_ERR : found;
 }
 
 LRESULT SetCurSel(Window* w, int index) {
@@ -255,7 +247,7 @@ LRESULT DlgCode(Window* w, LPARAM lp) {
 
 LRESULT GetItemText(ComboPeer* c, int index, LPARAM lp) {
   if (index < 0 || index >= c->count()) return CB_ERR;
-  std::u16string item = FromQt(c->itemText(index));
+  std::u16string item = FromQt(c->Items()->Text(index));
   if (lp) std::char_traits<char16_t>::copy(reinterpret_cast<char16_t*>(lp), item.c_str(), item.size() + 1);
   return static_cast<LRESULT>(item.size());
 }
@@ -284,7 +276,7 @@ std::optional<LRESULT> ItemMessage(Window* w, ComboPeer* c, UINT msg, WPARAM wp,
     case CB_SETCURSEL:
       return SetCurSel(w, index);
     case CB_GETLBTEXTLEN:
-      return valid ? c->itemText(index).size() : CB_ERR;
+      return valid ? c->Items()->Text(index).size() : CB_ERR;
     case CB_GETLBTEXT:
       return GetItemText(c, index, lp);
     case CB_FINDSTRING:
@@ -296,10 +288,10 @@ std::optional<LRESULT> ItemMessage(Window* w, ComboPeer* c, UINT msg, WPARAM wp,
       return found == CB_ERR ? CB_ERR : SetCurSel(w, static_cast<int>(found));
     }
     case CB_GETITEMDATA:
-      return valid ? static_cast<LRESULT>(c->itemData(index).toLongLong()) : CB_ERR;
+      return valid ? c->Items()->Data(index) : CB_ERR;
     case CB_SETITEMDATA:
       if (!valid) return CB_ERR;
-      c->setItemData(index, QVariant::fromValue<qlonglong>(lp));
+      c->Items()->SetData(index, lp);
       return TRUE;
     default:
       return std::nullopt;

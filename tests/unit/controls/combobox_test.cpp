@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <initializer_list>
 
 #include "control_fixture.h"
 
@@ -24,6 +25,19 @@ std::vector<std::u16string> Items(HWND c) {
     v.emplace_back(buf.data());
   }
   return v;
+}
+
+// CB_FINDSTRING and CB_FINDSTRINGEXACT after `start`, and what each finds.
+struct Search {
+  UINT msg;
+  int start;
+  const char16_t* text;
+  LRESULT found;
+};
+void ExpectSearches(HWND c, std::initializer_list<Search> searches) {
+  for (const Search& k : searches)
+    EXPECT_EQ(SendMessageW(c, k.msg, static_cast<WPARAM>(k.start), reinterpret_cast<LPARAM>(k.text)), k.found)
+        << k.msg << " " << k.start;
 }
 
 TEST(ComboBox, SortedListPutsABlankBeforeAnyLetter) {
@@ -82,23 +96,52 @@ TEST(ComboBox, FindAndSelectStrings) {
   Scope s;
   HWND c = Control(s.parent, u"ComboBox", kDropDown, 1, u"", 10, 10, 200, 130);
   for (const char16_t* t : {u"Spain", u"spa", u" Spain", u"Sweden"}) Add(c, t);
-  struct Case {
-    UINT msg;
-    int start;
-    const char16_t* text;
-    LRESULT found;
-  } cases[] = {
+  ExpectSearches(c, {
       {CB_FINDSTRING, -1, u"SP", 0},        {CB_FINDSTRING, 0, u"sp", 1},       {CB_FINDSTRING, 1, u"sp", 0},
       {CB_FINDSTRING, -1, u" ", 2},         {CB_FINDSTRING, -1, u"x", CB_ERR},  {CB_FINDSTRINGEXACT, -1, u"SPA", 1},
       {CB_FINDSTRINGEXACT, -1, u"Swe", CB_ERR}, {CB_FINDSTRINGEXACT, 1, u"spain", 0},
-  };
-  for (const Case& k : cases)
-    EXPECT_EQ(SendMessageW(c, k.msg, static_cast<WPARAM>(k.start), reinterpret_cast<LPARAM>(k.text)), k.found)
-        << k.msg << " " << k.start;
+  });
   EXPECT_EQ(SendMessageW(c, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(u"sw")), 3);
   EXPECT_EQ(ctltest::TextOf(c), u"Sweden");
   EXPECT_EQ(SendMessageW(c, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(u"q")), CB_ERR);
   EXPECT_EQ(SendMessageW(c, CB_GETCURSEL, 0, 0), 3);
+}
+
+TEST(ComboBox, SearchesGoAroundALongListFromTheStart) {
+  Scope s;
+  HWND c = Control(s.parent, u"ComboBox", kDropDown, 1, u"", 10, 10, 200, 130);
+  for (int i = 0; i < 700; ++i) {
+    char16_t digits[] = {char16_t(u'0' + i / 100), char16_t(u'0' + i / 10 % 10), char16_t(u'0' + i % 10), 0};
+    ASSERT_EQ(Add(c, (u"item " + std::u16string(digits)).c_str()), i);
+  }
+  ExpectSearches(c, {
+      {CB_FINDSTRINGEXACT, -1, u"ITEM 071", 71}, {CB_FINDSTRINGEXACT, 71, u"item 071", 71},
+      {CB_FINDSTRINGEXACT, 600, u"item 506", 506}, {CB_FINDSTRINGEXACT, 699, u"item 000", 0},
+      {CB_FINDSTRING, 500, u"item 69", 690},      {CB_FINDSTRING, 695, u"item 69", 696},
+      {CB_FINDSTRING, 699, u"item 69", 690},      {CB_FINDSTRING, 300, u"Item 1", 100},
+      {CB_FINDSTRING, -1, u"item 7", CB_ERR},
+  });
+}
+
+TEST(ComboBox, ItemDataStaysWithItsItem) {
+  Scope s;
+  HWND c = Control(s.parent, u"ComboBox", WS_TABSTOP | CBS_DROPDOWNLIST | CBS_SORT, 1, u"", 10, 10, 200, 130);
+  auto data = [&](int i) { return SendMessageW(c, CB_GETITEMDATA, i, 0); };
+  EXPECT_EQ(Add(c, u"m"), 0);
+  EXPECT_EQ(SendMessageW(c, CB_SETITEMDATA, 0, 0x7FFF1234), TRUE);
+  EXPECT_EQ(Add(c, u"a"), 0);
+  EXPECT_EQ(SendMessageW(c, CB_SETITEMDATA, 0, -5), TRUE);
+  EXPECT_EQ(Add(c, u"z"), 2);
+  EXPECT_EQ(data(0), -5);
+  EXPECT_EQ(data(1), 0x7FFF1234);
+  EXPECT_EQ(data(2), 0);  // a new item's
+  EXPECT_EQ(data(3), CB_ERR);
+  EXPECT_EQ(SendMessageW(c, CB_SETITEMDATA, 3, 1), CB_ERR);
+  EXPECT_EQ(SendMessageW(c, CB_DELETESTRING, 0, 0), 2);
+  EXPECT_EQ(data(0), 0x7FFF1234);
+  SendMessageW(c, CB_RESETCONTENT, 0, 0);
+  EXPECT_EQ(Add(c, u"m"), 0);
+  EXPECT_EQ(data(0), 0);
 }
 
 TEST(ComboBox, TheDroppedListServesEnterAndEscape) {
