@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "core/text.h"
 #include "core/driver.h"
+#include "core/hashroom.h"
 #include "core/hooks.h"
 #include "core/queue.h"
 
@@ -25,12 +26,7 @@ void Unlink(Window* w) {
 void Forget(HWND h) {
   auto& windows = S().windows;
   windows.erase(reinterpret_cast<uintptr_t>(h));
-  if (windows.bucket_count() > 64 && windows.size() < windows.bucket_count() / 8) {
-    try {
-      windows.rehash(0);
-    } catch (const std::bad_alloc&) {
-    }
-  }
+  GiveBackRoom(windows);
 }
 
 void SendDestroy(HWND h) {

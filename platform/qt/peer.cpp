@@ -14,9 +14,11 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "core/hashroom.h"
 #include "core/queue.h"
 #include "core/resources.h"
 #include "core/state.h"
@@ -29,7 +31,12 @@
 namespace winapi::qt {
 namespace {
 
-const char* const kHwndProperty = "winapi_hwnd";
+// The window each peer stands for. A table of our own rather than a property
+// on the widget: a dynamic property costs every widget a block of Qt's.
+std::unordered_map<const QObject*, HWND>& Peers() {
+  static auto* peers = new std::unordered_map<const QObject*, HWND>;
+  return *peers;
+}
 
 std::vector<QPointer<QWidget>>& Released() {
   static auto* v = new std::vector<QPointer<QWidget>>;
@@ -116,7 +123,7 @@ QWidget* WidgetOf(const Window* w) { return w ? static_cast<QWidget*>(static_cas
 
 void AttachWidget(Window* w, QWidget* widget) {
   w->peer = static_cast<Peer*>(static_cast<void*>(widget));
-  widget->setProperty(kHwndProperty, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(w->handle)));
+  Peers()[widget] = w->handle;
   widget->setAttribute(Qt::WA_DeleteOnClose, false);
   if (w->parent) {
     widget->lower();  // Windows stacks later siblings below earlier ones
@@ -127,9 +134,14 @@ void AttachWidget(Window* w, QWidget* widget) {
 }
 
 Window* WindowOfWidget(const QWidget* widget) {
+  const auto& peers = Peers();
   for (const QObject* o = widget; o; o = o->parent()) {
-    QVariant v = o->property(kHwndProperty);
-    if (v.isValid()) return FromHandle(reinterpret_cast<HWND>(v.value<quintptr>()));
+    auto it = peers.find(o);
+    if (it == peers.end()) continue;
+    // A widget's entry goes with its release; the check keeps an address
+    // that Qt reuses from naming a window that is not its own.
+    Window* w = FromHandle(it->second);
+    return w && w->peer == static_cast<const void*>(o) ? w : nullptr;
   }
   return nullptr;
 }
@@ -304,7 +316,8 @@ void ReleaseWidget(Window* w) {
   QWidget* widget = WidgetOf(w);
   w->peer = nullptr;
   if (!widget) return;
-  widget->setProperty(kHwndProperty, QVariant());
+  Peers().erase(widget);
+  GiveBackRoom(Peers());
   widget->hide();
   Released().push_back(widget);
 }
