@@ -31,7 +31,6 @@ QString WithoutPrefix(const std::u16string& s) {
 int CompareItemTexts(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive); }
 
 void PreparePeer(Window* w, QWidget* widget) {
-  widget->setObjectName(QString::number(static_cast<int>(w->id)));
   widget->setFocusPolicy(Qt::NoFocus);
   for (QWidget* child : widget->findChildren<QWidget*>()) child->setFocusPolicy(Qt::NoFocus);
   widget->setContextMenuPolicy(Qt::NoContextMenu);

@@ -21,9 +21,8 @@ using ctltest::Control;
 using ctltest::Scope;
 
 QString NameOf(int id) {
-  for (QWidget* w : QApplication::allWidgets())
-    if (w->isVisible() && w->objectName() == QString::number(id))
-      if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w)) return a->text(QAccessible::Name);
+  if (QWidget* w = ctltest::ShownPeer(id))
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w)) return a->text(QAccessible::Name);
   ADD_FAILURE() << "no control " << id;
   return QString();
 }
@@ -64,9 +63,7 @@ TEST(Accessibility, ANewLabelTextRenamesTheControl) {
 // The items of the list of the shown combo box 1027 that report the focus.
 std::vector<std::string> FocusedListItems() {
   std::vector<std::string> found;
-  for (QWidget* w : QApplication::allWidgets()) {
-    auto* combo = qobject_cast<QComboBox*>(w);
-    if (!combo || !combo->isVisible() || combo->objectName() != QStringLiteral("1027")) continue;
+  if (auto* combo = qobject_cast<QComboBox*>(ctltest::ShownPeer(1027))) {
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(combo->view());
     for (int i = 0; list && i < list->childCount(); ++i)
       if (QAccessibleInterface* item = list->child(i); item && item->state().focused)

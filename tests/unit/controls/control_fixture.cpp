@@ -1,5 +1,8 @@
 #include "control_fixture.h"
 
+#include "core/window.h"
+#include "qt/peer.h"
+
 namespace ctltest {
 namespace {
 
@@ -91,6 +94,23 @@ std::vector<int> Codes(int id) {
   for (const Notice& n : Notices())
     if (n.id == id) v.push_back(n.code);
   return v;
+}
+
+QWidget* ShownPeer(int id) {
+  struct Search {
+    int id;
+    HWND found;
+  } search{id, nullptr};
+  EnumWindows(
+      [](HWND top, LPARAM lp) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(lp);
+        HWND h = GetDlgItem(top, s->id);
+        if (!IsWindowVisible(top) || !h || !IsWindowVisible(h)) return TRUE;
+        s->found = h;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return winapi::qt::WidgetOf(winapi::FromHandle(search.found));
 }
 
 }  // namespace ctltest

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+class QWidget;
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +41,8 @@ void PostChars(HWND h, const std::u16string& text);
 void PostClick(HWND h, int x, int y);
 
 std::u16string TextOf(HWND h);
+// The widget that draws the shown control with this id, in a shown top-level window.
+QWidget* ShownPeer(int id);
 std::vector<int> Codes(int id);  // the notification codes of one control, in order
 
 // The parent and its controls go when the test ends.

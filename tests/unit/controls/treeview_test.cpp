@@ -279,9 +279,8 @@ TEST(TreeView, DoubleClickTogglesAnItemWithChildren) {
 // accessibility interface (the desktop's screen readers see the same).
 QAccessible::State Reported(const QString& name) {
   ctltest::Pump();  // the view lays its rows out
-  for (QWidget* w : QApplication::allWidgets()) {
-    if (!qobject_cast<QTreeView*>(w) || !w->isVisible() || w->objectName() != QStringLiteral("1023")) continue;
-    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(w);
+  if (auto* view = qobject_cast<QTreeView*>(ctltest::ShownPeer(1023))) {
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(view);
     for (int i = 0; tree && i < tree->childCount(); ++i)
       if (QAccessibleInterface* c = tree->child(i); c && c->text(QAccessible::Name) == name) return c->state();
   }
