@@ -11,7 +11,9 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "controls/common.h"
 #include "controls/controls.h"
@@ -200,17 +202,27 @@ QWidget* CreateEdit(Window* w, QWidget* parentWidget) {
   return peer;
 }
 
+// The palette of an edit that shows or hides its selection, made once for
+// each palette of its class and shared by every edit: a palette of each
+// edit's own would cost it its own brushes.
+const QPalette& SelectionPalette(const QPalette& normal, bool shown) {
+  static auto* made = new std::map<std::pair<qint64, bool>, QPalette>;
+  auto [at, added] = made->try_emplace({normal.cacheKey(), shown}, normal);
+  if (added) {
+    QPalette& p = at->second;
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+      p.setColor(group, QPalette::Highlight, normal.color(group, shown ? QPalette::Highlight : QPalette::Base));
+      p.setColor(group, QPalette::HighlightedText,
+                 normal.color(group, shown ? QPalette::HighlightedText : QPalette::Text));
+    }
+  }
+  return at->second;
+}
+
 // Without ES_NOHIDESEL the selection is drawn only while the edit has the focus.
 void ShowSelection(Window* w, QWidget* peer, bool shown) {
   if (!peer || (w->style & ES_NOHIDESEL)) return;
-  QPalette p = peer->palette();
-  QPalette normal = QApplication::palette(peer);
-  for (auto group : {QPalette::Active, QPalette::Inactive}) {
-    p.setColor(group, QPalette::Highlight, normal.color(group, shown ? QPalette::Highlight : QPalette::Base));
-    p.setColor(group, QPalette::HighlightedText,
-               normal.color(group, shown ? QPalette::HighlightedText : QPalette::Text));
-  }
-  peer->setPalette(p);
+  peer->setPalette(SelectionPalette(QApplication::palette(peer), shown));
 }
 
 // ---- keys and the mouse ----
