@@ -28,6 +28,11 @@ std::map<std::u16string, std::unique_ptr<Icon>>& Shared() {
   return *m;
 }
 
+std::map<std::pair<HICON, HICON>, QIcon>& Combined() {
+  static auto* m = new std::map<std::pair<HICON, HICON>, QIcon>;
+  return *m;
+}
+
 std::u16string KeyOf(const ResName& n) { return n.isId ? u"#" + winapi::ToWide(std::to_string(n.id).c_str()) : n.name; }
 
 WORD U16(const unsigned char* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
@@ -118,10 +123,13 @@ const QIcon* IconFromHandle(HICON h) {
 }
 
 // Each size once, and none above what a window's icon is shown at: the
-// window system keeps a copy of these images for every window.
+// window system keeps a copy of these images for every window. Made once for
+// each pair of icons and shared by every window that shows them.
 QIcon CombinedIcon(HICON big, HICON small) {
   const int kLargestWindowIcon = 48;
-  QIcon r;
+  auto [made, isNew] = Combined().try_emplace({big, small});
+  if (!isNew) return made->second;
+  QIcon& r = made->second;
   QList<QSize> added;
   for (HICON h : {big, small})
     if (const QIcon* i = IconFromHandle(h))
@@ -142,7 +150,10 @@ QPixmap IconPixmap(HICON h, int size) {
 
 namespace winapi_testing {
 // A forgotten handle is simply unknown afterwards: IconFromHandle finds nothing.
-void ForgetIcons() { winapi::qt::Shared().clear(); }
+void ForgetIcons() {
+  winapi::qt::Shared().clear();
+  winapi::qt::Combined().clear();
+}
 }  // namespace winapi_testing
 
 using namespace winapi;
