@@ -26,6 +26,7 @@
 #include "qt/icons.h"
 #include "qt/input.h"
 #include "qt/paint.h"
+#include "qt/stacking.h"
 #include "qt/x11hints.h"
 
 namespace winapi::qt {
@@ -125,10 +126,7 @@ void AttachWidget(Window* w, QWidget* widget) {
   w->peer = static_cast<Peer*>(static_cast<void*>(widget));
   Peers()[widget] = w->handle;
   widget->setAttribute(Qt::WA_DeleteOnClose, false);
-  if (w->parent) {
-    widget->lower();  // Windows stacks later siblings below earlier ones
-    widget->setVisible(false);
-  }
+  if (w->parent) widget->setVisible(false);
   if (!(w->style & WS_CHILD) && !widget->isWindow()) widget->setWindowFlags(Qt::Window);
   widget->setFont(FontOf(nullptr));
 }
@@ -167,6 +165,7 @@ void SyncGeometry(Window* w) {
   if (!widget) return;
   if (w->parent) {
     widget->setGeometry(w->rect.left, w->rect.top, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
+    StackAfterGeometry(w);
     return;
   }
   RECT c = ClientRectInWindow(w);
@@ -208,11 +207,7 @@ void SyncTitle(Window* w) {
 }
 
 void SyncZOrder(Window* w) {
-  if (!WidgetOf(w) || !w->parent) return;
-  // Qt stacks later siblings on top: raise from the bottom of our order up.
-  auto& kids = w->parent->children;
-  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-    if (QWidget* sibling = WidgetOf(*it)) sibling->raise();
+  if (WidgetOf(w)) StackAfterZOrder(w);
 }
 
 void SyncIcons(Window* w) {
@@ -316,6 +311,7 @@ void ReleaseWidget(Window* w) {
   QWidget* widget = WidgetOf(w);
   w->peer = nullptr;
   if (!widget) return;
+  ForgetStacking(w);
   Peers().erase(widget);
   GiveBackRoom(Peers());
   widget->hide();

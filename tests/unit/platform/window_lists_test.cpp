@@ -85,9 +85,7 @@ void DialogOfItems(int count) {
 }
 
 // Linear work gives about 10 on a quiet machine. The bound leaves room for a
-// loaded one, where the larger dialog's memory is slower to reach, and for
-// Qt's own QWidget::lower, which stacks each new control below its earlier
-// siblings as Windows does, in time that grows with their number; work that
+// loaded one, where the larger dialog's memory is slower to reach; work that
 // grew with the square of the items would give about 100.
 TEST(WindowLists, ADialogOfTenTimesTheItemsCostsAboutTenTimesTheWork) {
   double ratio = test::WorkRatio(DialogOfItems, 1000, 10000);
