@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/text.h"
@@ -28,7 +29,23 @@ QString WithoutPrefix(const std::u16string& s) {
   return r;
 }
 
-int CompareItemTexts(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive); }
+// The same order as QString::compare ignoring case, which folds every
+// character through Qt's Unicode tables. Item texts are mostly ASCII, where
+// folding only lowers A-Z: those characters are compared here, and from the
+// first other one on Qt's comparison takes the rest (before it there is no
+// surrogate whose pair Qt would fold together).
+int CompareItemTexts(const QString& a, const QString& b) {
+  auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
+  const QChar* p = a.constData();
+  const QChar* q = b.constData();
+  qsizetype n = std::min(a.size(), b.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    char16_t x = p[i].unicode(), y = q[i].unicode();
+    if ((x | y) >= 0x80) return QStringView(a).sliced(i).compare(QStringView(b).sliced(i), Qt::CaseInsensitive);
+    if (x != y && fold(x) != fold(y)) return fold(x) - fold(y);
+  }
+  return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
 
 void PreparePeer(Window* w, QWidget* widget) {
   widget->setFocusPolicy(Qt::NoFocus);

@@ -4,6 +4,8 @@
 #include <ctime>
 #include <initializer_list>
 
+#include <QString>
+
 #include "control_fixture.h"
 
 namespace {
@@ -56,6 +58,35 @@ TEST(ComboBox, SortedListPutsABlankBeforeAnyLetter) {
   HWND d = Control(s.parent, u"ComboBox", kDropDown | CBS_SORT, 2, u"", 10, 40, 200, 130);
   for (const char16_t* t : {u"beta", u"Alpha", u"alpha", u"BETA", u"2"}) Add(d, t);
   EXPECT_EQ(Items(d), (std::vector<std::u16string>{u"2", u"Alpha", u"alpha", u"beta", u"BETA"}));
+}
+
+// Beyond ASCII, case is what Qt's Unicode tables fold (the Kelvin sign is a
+// "k", a Deseret capital has its small letter), surrogate pairs included; the
+// order and the whole-text matches are Qt's comparison ignoring case.
+TEST(ComboBox, SortedListIgnoresCaseAsQtFoldsIt) {
+  Scope s;
+  HWND c = Control(s.parent, u"ComboBox", kDropDown | CBS_SORT, 1, u"", 10, 10, 200, 130);
+  std::vector<std::u16string> texts = {
+      u"zeta",     u"\u00C9clair", u"eclair", u"\u00E9clair", u"Stra\u00DFe", u"STRASSE", u"\u212Aelvin", u"kelvin",
+      u"KELVIN",   u"\U00010400x", u"\U00010428X", u"\U0001D400", u"[bracket", u"_under", u"Zed", u"ab", u"AB",
+      u"abc",      u"a\u00E9",     u"A\u00C9", u"\u03C3\u03BF\u03C6", u"\u03A3\u039F\u03A6", u"\u03C2", u"", u" space",
+      u"x\U00010400", u"X\U00010428", u"x\U00010401"};
+  auto qt = [](const std::u16string& t) { return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())); };
+  auto compare = [&](const std::u16string& x, const std::u16string& y) {
+    return QString::compare(qt(x), qt(y), Qt::CaseInsensitive);
+  };
+  for (const auto& t : texts) Add(c, t.c_str());
+  std::vector<std::u16string> sorted = texts;
+  std::stable_sort(sorted.begin(), sorted.end(), [&](const auto& x, const auto& y) { return compare(x, y) < 0; });
+  EXPECT_EQ(Items(c), sorted);
+  for (const auto& t : texts) {
+    std::u16string upper = qt(t).toUpper().toStdU16String();
+    auto same = std::find_if(sorted.begin(), sorted.end(), [&](const auto& x) { return compare(x, upper) == 0; });
+    LRESULT want = same == sorted.end() ? CB_ERR : same - sorted.begin();
+    EXPECT_EQ(SendMessageW(c, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(upper.c_str())),
+              want)
+        << qt(upper).toStdString();
+  }
 }
 
 TEST(ComboBox, UnsortedListKeepsTheOrderGiven) {
