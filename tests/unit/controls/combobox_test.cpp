@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "control_fixture.h"
+#include "work_ratio.h"
 
 namespace {
 
@@ -334,4 +335,30 @@ TEST(ComboBox, SortedInsertionCostGrowsWithTheItemsNotTheirSquare) {
     large = std::min(large, fill(16000));
   }
   EXPECT_LT(large / small, 150.0) << "1,000 items: " << small << " s, 16,000: " << large << " s";
+}
+
+// Filling a combo box item by item costs about the same per item in a long
+// list as in a short one, sorted or not: 64 times the items take at most 128
+// times as long. Sorted, 50 to 95 times measured, also with four runs at
+// once; a list that moves every later item along for each new one measured
+// 165 to 185 times.
+TEST(ComboBox, FillingALongListCostsLittleMorePerItem) {
+  Scope s;
+  std::vector<std::u16string> texts;
+  unsigned seed = 12345;
+  for (int i = 0; i < 64000; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    std::u16string t = u"item ";
+    for (int d = 0; d < 8; ++d) t += static_cast<char16_t>(u'a' + ((seed >> (d * 3)) & 15));
+    texts.push_back(t);
+  }
+  for (DWORD sort : {DWORD(CBS_SORT), DWORD(0)}) {
+    auto fill = [&](int n) {
+      HWND c = Control(s.parent, u"ComboBox", WS_TABSTOP | CBS_DROPDOWNLIST | sort, 1, u"", 10, 10, 200, 130);
+      for (int i = 0; i < n; ++i) Add(c, texts[static_cast<size_t>(i)].c_str());
+      DestroyWindow(c);
+    };
+    double ratio = test::WorkRatio(fill, 1000, 64000, 3);
+    EXPECT_LT(ratio, 128.0) << (sort ? "sorted" : "unsorted");
+  }
 }
