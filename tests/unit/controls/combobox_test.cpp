@@ -284,6 +284,20 @@ TEST(ComboBox, DropDownListShowsTheSelectedItem) {
   EXPECT_EQ(SendMessageW(c, CB_GETCURSEL, 0, 0), 1);
 }
 
+TEST(ComboBox, ADropDownListChoosesTheEntryATypedLetterBegins) {
+  Scope s;
+  HWND c = Control(s.parent, u"ComboBox", WS_TABSTOP | CBS_DROPDOWNLIST | CBS_SORT, 1027, u"", 10, 10, 200, 130);
+  for (const char16_t* t : {u"France", u"Germany", u"Finland", u"Spain"}) Add(c, t);
+  SetFocus(c);
+  ctltest::PostChars(c, u"g");
+  EXPECT_EQ(SendMessageW(c, CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(ctltest::TextOf(c), u"Germany");
+  ctltest::PostKey(c, VK_DOWN);
+  EXPECT_EQ(ctltest::TextOf(c), u"Spain");
+  std::vector<int> codes = ctltest::Codes(1027);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), CBN_SELCHANGE), 2);
+}
+
 TEST(ComboBox, AnsiCallersGetCodePage1252) {
   Scope s;
   HWND c = Control(s.parent, u"ComboBox", kDropDown | CBS_SORT, 1, u"", 10, 10, 200, 130);
