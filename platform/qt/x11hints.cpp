@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "qt/peer.h"
@@ -15,11 +17,22 @@
 namespace winapi::qt {
 namespace {
 
+// Interning is a round trip to the X server; an atom's number never changes
+// for the connection, so each is asked for once.
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  static xcb_connection_t* connection = nullptr;
+  static auto* known = new std::map<std::string, xcb_atom_t>;
+  if (c != connection) {
+    known->clear();
+    connection = c;
+  }
+  auto it = known->find(name);
+  if (it != known->end()) return it->second;
   xcb_intern_atom_reply_t* r =
       xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
   xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
   std::free(r);
+  if (a != XCB_ATOM_NONE) known->emplace(name, a);
   return a;
 }
 
