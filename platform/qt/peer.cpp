@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 #include <string>
@@ -175,13 +176,22 @@ void SyncGeometry(Window* w) {
   widget->setGeometry(r);
 }
 
+namespace {
+// Asks for `w` to be the active window, raised first when `raise`.
+void Activate(Window* w, bool raise);
+}  // namespace
+
 void SyncVisible(Window* w) {
   QWidget* widget = WidgetOf(w);
   if (!widget) return;
   bool show = (w->style & WS_VISIBLE) != 0;
+  bool mapping = show && !widget->isVisible();
   if (show && !w->parent) PrepareMapping(w);
   widget->setVisible(show);
-  if (show && !w->parent && S().active == w->handle) RequestActivation(w);
+  // A window being mapped comes on top of its own accord: raising it again
+  // would make the window manager restack it, and on X each restack costs in
+  // proportion to the windows it overlaps.
+  if (show && !w->parent && S().active == w->handle) Activate(w, !mapping);
 }
 
 void SyncEnabled(Window* w) {
@@ -267,14 +277,24 @@ HWND EnabledOwnedWindow(HWND owner) {
 }
 }  // namespace
 
-void RequestActivation(Window* w) {
+namespace {
+void Activate(Window* w, bool raise) {
   QWidget* widget = WidgetOf(w);
   if (reflecting || !widget || w->parent || !widget->isVisible()) return;
   pendingActivation = w->handle;
   pendingSince.start();
-  widget->raise();
+  // The window manager keeps owned windows above their owner: an owner of
+  // the active window lies just below it, at the top, already. Raising it
+  // would restack it with every window it owns.
+  QWidget* active = QApplication::activeWindow();
+  QWindow* handle = widget->windowHandle();
+  if (active && handle && active->windowHandle() && handle->isAncestorOf(active->windowHandle())) raise = false;
+  if (raise) widget->raise();
   widget->activateWindow();
 }
+}  // namespace
+
+void RequestActivation(Window* w) { Activate(w, true); }
 
 void ReflectActivation(Window* top) {
   HWND h = top->handle;
