@@ -5,8 +5,10 @@
 
 #include <malloc.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -48,15 +50,35 @@ struct Sizes {
   int sends = 200000;
   int dialogItems[2] = {1000, 10000};
   int comboItems[2] = {1000, 16000};
+  const char* heapStop = "";  // --heap-stop=POINT: where the popup run ends (HeapStop)
 };
 
 inline Sizes SizesFor(int argc, char** argv) {
   Sizes s;
+  const char kHeapStop[] = "--heap-stop=";
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--quick") == 0) {
       s = Sizes{{10, 20, 40}, 5, 20000, 2000, {100, 1000}, {100, 1600}};
     }
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], kHeapStop, sizeof kHeapStop - 1) == 0) s.heapStop = argv[i] + sizeof kHeapStop - 1;
   return s;
+}
+
+// For a heap profile at one point of the popup run ("start": the first popup
+// closed; "open": every popup of the last level open; "closed": all closed
+// again): the process ends there at once, so that what a heap profiler
+// reports as never freed is what was in use at that point (scripts/bench.sh
+// --heap-sites). A heap profiler writes its records out in blocks: blocks
+// allocated and freed at once push out the last of the real ones.
+inline void HeapStop(const Sizes& sizes, const char* point) {
+  if (std::strcmp(sizes.heapStop, point) != 0) return;
+  std::fflush(stdout);
+  for (int i = 0; i < 100000; ++i) {
+    void* volatile block = std::malloc(1);
+    std::free(block);
+  }
+  _exit(0);
 }
 
 // Popups at each of the three levels: opened up to one batch short of it, then

@@ -9,7 +9,7 @@ packages=(
   xvfb openbox xdotool x11-utils imagemagick
   dbus-x11 at-spi2-core python3-pyatspi python3-pefile
   fonts-liberation2 fonts-dejavu-core libxcb1-dev
-  valgrind
+  valgrind heaptrack
   clang libclang-rt-14-dev
 )
 missing=()

@@ -68,16 +68,22 @@ void RunQtPopups(const Sizes& sizes) {
   auto* main = new MainWindow;
   QApplication::processEvents();
   ClosePopup(OpenPopup(main));
-  long long heapBefore = HeapInUse();
-
-  std::vector<Popup*> open;
   const int last = sizes.popupLevels[2];
+  std::vector<Popup*> open;
+  open.reserve(static_cast<size_t>(last));  // the benchmark's own list is not counted
+  long long heapBefore = HeapInUse();
+  HeapStop(sizes, "start");
+
   MeasurePopupLevels(
       sizes, open, [&](size_t n) { OpenUpTo(main, open, n); }, ClosePopup,
-      [&] { Report("popup_heap_per_popup", static_cast<double>(HeapInUse() - heapBefore) / last); });
+      [&] {
+        Report("popup_heap_per_popup", static_cast<double>(HeapInUse() - heapBefore) / last);
+        HeapStop(sizes, "open");
+      });
   for (Popup* p : open) ClosePopup(p);
   open.clear();
   Report("popup_heap_after_close", static_cast<double>(HeapInUse() - heapBefore));
+  HeapStop(sizes, "closed");
 
   OpenUpTo(main, open, static_cast<size_t>(last));
   for (Popup* p : open) p->hide();
