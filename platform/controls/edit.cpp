@@ -172,6 +172,9 @@ QWidget* CreateMultiLine(Window* w, QWidget* parentWidget) {
   e->document()->setDocumentMargin(1);
   e->setPlainText(ToDocument(w->text));
   e->viewport()->setContextMenuPolicy(Qt::NoContextMenu);
+  // Qt's scroll areas take touch panning as a gesture, which costs every edit
+  // gesture objects in Qt's tables that never shrink; the procedure scrolls.
+  e->viewport()->ungrabGesture(Qt::PanGesture);
   QObject::connect(e, &QPlainTextEdit::textChanged, [h] { Changed(h); });
   return e;
 }
