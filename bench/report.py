@@ -112,6 +112,16 @@ def main():
         qfirst, qlast = q[f"popup_{kind}_ms_{levels[0]}"], q[f"popup_{kind}_ms_{levels[-1]}"]
         table.add(f"popup {kind}: {levels[-1]} open / {levels[0]} open", f"{last / first:.2f}", f"{qlast / qfirst:.2f}",
                   (last / first) / (qlast / qfirst), "our growth / Qt's")
+    if on_x:
+        # The X server's work grows with the windows a new one overlaps and the
+        # window manager restacks: the reference once more, its popups on one
+        # another and its main window activated before each, as Corvane's are.
+        c = run_figures(qt_cmd + ["popups", "--as-clicked"], env)
+        for kind in ("open", "close"):
+            for n in levels:
+                a, b = o[f"popup_{kind}_ms_{n}"], c[f"popup_{kind}_ms_{n}"]
+                table.add(f"popup {kind}, per popup, {n} open", ms(a), ms(b), a / b,
+                          "ours / plain Qt opened as Corvane's")
     a, b = o["popup_end_ms_per_popup"], q["popup_end_ms_per_popup"]
     table.add(f"end of program with {levels[-1]} hidden popups, per popup", ms(a), ms(b), a / b, "ours / plain Qt")
     a, b = o["popup_heap_per_popup"], q["popup_heap_per_popup"]

@@ -6,7 +6,8 @@
 
 namespace bench {
 
-void RunQtPopups(const Sizes& sizes);
+// `openedAsClicked`: the popups placed and opened as Corvane's (see popups.cpp).
+void RunQtPopups(const Sizes& sizes, bool openedAsClicked);
 void RunQtMessages(const Sizes& sizes);
 // Shows the form of "mirelda" or "corvane" and runs the event loop.
 int RunQtForm(const char* which);

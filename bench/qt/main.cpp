@@ -1,6 +1,7 @@
 // The plain Qt reference. Arguments: "form mirelda|corvane" shows that form
 // (its start-up is measured from outside); otherwise the parts to run
-// (popups, messages; both when none is named) and --quick for small counts.
+// (popups, messages; both when none is named), --quick for small counts and
+// --as-clicked for popups placed and opened as Corvane's.
 #include <QApplication>
 #include <QStyleFactory>
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows"))) QApplication::setStyle(style);
   bench::Sizes sizes = bench::SizesFor(argc, argv);
   bool named = bench::HasFlag(argc, argv, "popups") || bench::HasFlag(argc, argv, "messages");
-  if (!named || bench::HasFlag(argc, argv, "popups")) bench::RunQtPopups(sizes);
+  if (!named || bench::HasFlag(argc, argv, "popups")) bench::RunQtPopups(sizes, bench::HasFlag(argc, argv, "--as-clicked"));
   if (!named || bench::HasFlag(argc, argv, "messages")) bench::RunQtMessages(sizes);
   return 0;
 }

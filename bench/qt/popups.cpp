@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QWidget>
 
 #include <string>
@@ -46,8 +47,18 @@ class MainWindow : public QWidget {
   }
 };
 
+// With `asClicked`, opened as Corvane's popups are: each centred on the
+// screen (the template's DS_CENTER), so that all lie on one another, and
+// after the main window has been activated, as the click on its button does.
+bool asClicked = false;
+
 Popup* OpenPopup(QWidget* main) {
+  if (asClicked) {
+    main->raise();
+    main->activateWindow();
+  }
   auto* p = new Popup(main);
+  if (asClicked) p->move(main->screen()->availableGeometry().center() - p->rect().center());
   p->Open();
   QApplication::processEvents();
   return p;
@@ -64,7 +75,8 @@ void OpenUpTo(QWidget* main, std::vector<Popup*>& open, size_t count) {
 
 }  // namespace
 
-void RunQtPopups(const Sizes& sizes) {
+void RunQtPopups(const Sizes& sizes, bool openedAsClicked) {
+  asClicked = openedAsClicked;
   auto* main = new MainWindow;
   QApplication::processEvents();
   ClosePopup(OpenPopup(main));
