@@ -65,6 +65,12 @@ class GenericWidget : public QWidget {
     setFocusPolicy(Qt::NoFocus);
   }
 
+  // A hidden top-level window keeps no surface: its native window goes, and
+  // Qt makes it again, with a new surface, when the window is shown.
+  void DropSurface() {
+    if (isWindow() && testAttribute(Qt::WA_WState_Created)) destroy();
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     Window* w = FromHandle(hwnd_);
@@ -188,6 +194,9 @@ void SyncVisible(Window* w) {
   bool mapping = show && !widget->isVisible();
   if (show && !w->parent) PrepareMapping(w);
   widget->setVisible(show);
+  // A window that owns others keeps its native window: they stay tied to it.
+  if (!show && !w->parent && !w->owned.front())
+    if (auto* generic = dynamic_cast<GenericWidget*>(widget)) generic->DropSurface();
   // A window being mapped comes on top of its own accord: raising it again
   // would make the window manager restack it, and on X each restack costs in
   // proportion to the windows it overlaps.
