@@ -127,6 +127,8 @@ def main():
     a, b = o["popup_heap_per_popup"], q["popup_heap_per_popup"]
     table.add(f"heap per open popup ({levels[-1]} open)", kib(a), kib(b), a / b, "ours / plain Qt")
     table.add("  of which the window surface (w*h*4)", kib(o["popup_surface_bytes"]))
+    a, b = o["popup_heap_per_hidden_popup"], q["popup_heap_per_hidden_popup"]
+    table.add(f"heap per hidden popup ({levels[-1]} hidden)", kib(a), kib(b), a / b, "ours / plain Qt")
     a, b = o["popup_heap_after_close"], q["popup_heap_after_close"]
     table.add("heap left after closing every popup", kib(a), kib(b), None, "(bytes above the start)")
     for target in ("popup", "edit"):

@@ -100,6 +100,7 @@ void RunQtPopups(const Sizes& sizes, bool openedAsClicked) {
   OpenUpTo(main, open, static_cast<size_t>(last));
   for (Popup* p : open) p->hide();
   QApplication::processEvents();
+  Report("popup_heap_per_hidden_popup", static_cast<double>(HeapInUse() - heapBefore) / last);
   double start = Seconds();
   delete main;
   QApplication::processEvents();

@@ -114,6 +114,7 @@ void RunPopups(const Sizes& sizes, bool instructionsOnly) {
   OpenUpTo(main, open, static_cast<size_t>(last));
   for (HWND popup : open) SendMessageW(popup, WM_COMMAND, IDCANCEL, 0);
   Pump();
+  Report("popup_heap_per_hidden_popup", static_cast<double>(HeapInUse() - heapBefore) / last);
   double start = Seconds();
   EndMainWindow(dlg);
   Report("popup_end_ms_per_popup", (Seconds() - start) / last * 1e3);
