@@ -1,7 +1,8 @@
 // A sequence kept in blocks of at most `Block` elements, for lists of many
 // thousand items that change one item at a time: inserting or erasing one
-// moves at most a block's worth of elements, and finding an element by its
-// position walks the blocks, not the elements.
+// moves at most a block's worth of elements, and a tree of the blocks' sizes
+// (a Fenwick tree) finds the block of a position, and the position of a
+// block, in steps of the logarithm of their number.
 #pragma once
 
 #include <QList>
@@ -30,7 +31,10 @@ class BlockList {
 
   // Before position `i`; at the end when `i` is the size.
   void Insert(int i, T value) {
-    if (blocks_.empty()) blocks_.emplace_back();
+    if (blocks_.empty()) {
+      blocks_.emplace_back();
+      CountBlocks();
+    }
     auto [b, k] = Locate(i);
     if (blocks_[b].size() == Block) {
       // An element after a full block starts a new one (a list filled in
@@ -39,9 +43,14 @@ class BlockList {
       blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(b) + 1, blocks_[b].sliced(keep));
       blocks_[b].resize(keep);
       if (k >= keep) ++b, k -= keep;
+      blocks_[b].insert(k, std::move(value));
+      ++size_;
+      CountBlocks();
+      return;
     }
     blocks_[b].insert(k, std::move(value));
     ++size_;
+    Count(b, 1);
   }
 
   void Erase(int i) {
@@ -51,15 +60,20 @@ class BlockList {
     // No block stays empty, and two small neighbours become one.
     if (blocks_[b].isEmpty()) {
       blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(b));
+      CountBlocks();
     } else if (b + 1 < blocks_.size() && blocks_[b].size() + blocks_[b + 1].size() <= Block / 2) {
       blocks_[b].append(std::move(blocks_[b + 1]));
       blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(b) + 1);
+      CountBlocks();
+    } else {
+      Count(b, -1);
     }
   }
 
   void Clear() {
     blocks_.clear();
     size_ = 0;
+    CountBlocks();
   }
 
   // The first position whose element `pred` does not hold for, in a list
@@ -69,9 +83,8 @@ class BlockList {
   int PartitionPoint(Pred pred) const {
     auto last = [&](const QList<T>& b) { return pred(b.last()); };
     auto block = std::partition_point(blocks_.begin(), blocks_.end(), last);
-    int start = 0;
-    for (auto b = blocks_.begin(); b != block; ++b) start += static_cast<int>(b->size());
-    if (block == blocks_.end()) return start;
+    if (block == blocks_.end()) return size_;
+    int start = StartOf(static_cast<size_t>(block - blocks_.begin()));
     return start + static_cast<int>(std::partition_point(block->begin(), block->end(), pred) - block->begin());
   }
 
@@ -89,23 +102,43 @@ class BlockList {
 
  private:
   // The block that holds position `i` and the position in it; for the size,
-  // the last block and its size. Walks from the nearer end.
+  // the last block and its size.
   std::pair<size_t, int> Locate(int i) const {
-    if (i >= size_ - static_cast<int>(blocks_.back().size())) {
-      return {blocks_.size() - 1, i - (size_ - static_cast<int>(blocks_.back().size()))};
+    int lastStart = size_ - static_cast<int>(blocks_.back().size());
+    if (i >= lastStart) return {blocks_.size() - 1, i - lastStart};
+    // Down the tree: the most blocks whose sizes add up to no more than i.
+    size_t b = 0, step = 1;
+    while (step * 2 <= blocks_.size()) step *= 2;
+    for (; step; step /= 2) {
+      if (b + step <= blocks_.size() && counts_[b + step] <= i) {
+        b += step;
+        i -= counts_[b];
+      }
     }
-    if (i < size_ / 2) {
-      size_t b = 0;
-      while (i >= blocks_[b].size()) i -= static_cast<int>(blocks_[b++].size());
-      return {b, i};
+    return {b, i};
+  }
+
+  // The tree: counts_[j] holds the sizes of the blocks j - (j & -j) to j - 1.
+  void CountBlocks() {
+    counts_.assign(blocks_.size() + 1, 0);
+    for (size_t j = 1; j < counts_.size(); ++j) {
+      counts_[j] += static_cast<int>(blocks_[j - 1].size());
+      size_t up = j + (j & (~j + 1));
+      if (up < counts_.size()) counts_[up] += counts_[j];
     }
-    size_t b = blocks_.size() - 1;
-    int start = size_ - static_cast<int>(blocks_[b].size());
-    while (i < start) start -= static_cast<int>(blocks_[--b].size());
-    return {b, i - start};
+  }
+  void Count(size_t block, int change) {
+    for (size_t j = block + 1; j < counts_.size(); j += j & (~j + 1)) counts_[j] += change;
+  }
+  // How many elements the blocks before `block` hold.
+  int StartOf(size_t block) const {
+    int start = 0;
+    for (size_t j = block; j > 0; j &= j - 1) start += counts_[j];
+    return start;
   }
 
   std::vector<QList<T>> blocks_;
+  std::vector<int> counts_{0};
   int size_ = 0;
 };
 

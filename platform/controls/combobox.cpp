@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "controls/combo_items.h"
 #include "controls/common.h"
@@ -144,22 +145,22 @@ void ChangeItems(Window* w, int selection, F change) {
   st->quiet = was;
 }
 
-LRESULT Insert(Window* w, int index, const char16_t* text) {
+LRESULT Insert(Window* w, int index, QString item) {
   ComboPeer* c = Peer(w);
   int n = c->count();
   if (index < 0) index = n;
   if (index > n) return CB_ERR;
   int sel = c->currentIndex();
   if (sel >= index) ++sel;
-  QString item = ToQt(text);
-  ChangeItems(w, sel, [&](ComboPeer* p) { p->Items()->Insert(index, item); });
+  ChangeItems(w, sel, [&](ComboPeer* p) { p->Items()->Insert(index, std::move(item)); });
   return index;
 }
 
 LRESULT Add(Window* w, const char16_t* text) {
   ComboPeer* c = Peer(w);
-  int at = w->style & CBS_SORT ? c->Items()->SortedPosition(ToQt(text)) : c->count();
-  return Insert(w, at, text);
+  QString item = ToQt(text);
+  int at = w->style & CBS_SORT ? c->Items()->SortedPosition(item) : c->count();
+  return Insert(w, at, std::move(item));
 }
 
 LRESULT Delete(Window* w, int index) {
@@ -261,7 +262,7 @@ std::optional<LRESULT> ItemMessage(Window* w, ComboPeer* c, UINT msg, WPARAM wp,
     case CB_ADDSTRING:
       return text ? Add(w, text) : CB_ERR;
     case CB_INSERTSTRING:
-      return text ? Insert(w, index, text) : CB_ERR;
+      return text ? Insert(w, index, ToQt(text)) : CB_ERR;
     case CB_DELETESTRING:
       return Delete(w, index);
     case CB_RESETCONTENT:
