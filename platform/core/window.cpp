@@ -95,6 +95,10 @@ void CollectGraveyard() {
   TheDriver().DeleteReleasedPeers();
   for (Window* w : s.graveyard) delete w;
   s.graveyard.clear();
+  // Many windows destroyed at once (a main window taking thousands of
+  // popups with it) leave a long list: its room goes back too.
+  constexpr size_t kKeptRoom = 64;
+  if (s.graveyard.capacity() > kKeptRoom) std::vector<Window*>().swap(s.graveyard);
 }
 
 // Moves the focus out of a window that goes away or hides, the way Windows does:

@@ -3,6 +3,8 @@
 // window system at all.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -18,6 +20,11 @@ struct Seen {
   UINT msg;
   WPARAM wp;
 };
+long long HeapInUse() {
+  struct mallinfo2 m = mallinfo2();
+  return static_cast<long long>(m.uordblks + m.hblkhd);
+}
+
 std::vector<Seen>& Log() {
   static std::vector<Seen> v;
   return v;
@@ -210,6 +217,29 @@ TEST_F(Core, AWindowThatTheCreationHookRefusesNeverGetsAPeer) {
   EXPECT_EQ(Driver().CallsOf("CreatePeer"), std::vector<HWND>{first});
   EXPECT_TRUE(MessagesTo(refused).size() == 1 && MessagesTo(refused)[0] == WM_NCDESTROY);
   DestroyWindow(first);
+}
+
+// Windows opened and closed by the thousand give back what they took: the
+// handle table, the Z order, the owned lists and the destroyed windows shrink
+// or stay bounded.
+TEST_F(Core, ClosingManyWindowsGivesBackTheirHeap) {
+  HWND owner = Top(u"owner");
+  auto openAndClose = [&](int count) {
+    std::vector<HWND> opened;
+    for (int i = 0; i < count; ++i) {
+      opened.push_back(Top(u"popup", owner));
+      Child(opened.back(), 1);
+    }
+    for (HWND h : opened) DestroyWindow(h);
+    Pump();
+    std::vector<Seen>().swap(Log());  // the test's own records
+    decltype(Driver().calls)().swap(Driver().calls);
+  };
+  openAndClose(100);  // what the first windows make once
+  long long before = HeapInUse();
+  openAndClose(20000);
+  EXPECT_LT(HeapInUse() - before, 64 * 1024);
+  DestroyWindow(owner);
 }
 
 TEST_F(Core, MonitorsComeFromTheDriversScreens) {
