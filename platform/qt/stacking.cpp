@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/hashroom.h"
 #include "qt/peer.h"
 
 namespace winapi::qt {
@@ -181,11 +182,14 @@ void StackAfterZOrder(Window* child) {
 
 void ForgetStacking(Window* w) {
   Parents().erase(w);
-  if (!w->parent) return;
-  auto it = Parents().find(w->parent);
-  if (it == Parents().end()) return;
-  it->second.Remove(w);
-  if (it->second.empty()) Parents().erase(it);
+  if (w->parent) {
+    auto it = Parents().find(w->parent);
+    if (it != Parents().end()) {
+      it->second.Remove(w);
+      if (it->second.empty()) Parents().erase(it);
+    }
+  }
+  GiveBackRoom(Parents());
 }
 
 }  // namespace winapi::qt
