@@ -5,7 +5,8 @@ to its reference measured in the same run, and the ratio of the two.
   report.py BUILD_DIR [--quick] [--instructions]
 
 Qt's offscreen platform unless $DISPLAY names an X server. --instructions also
-counts, under callgrind, the instructions of opening and closing one popup.
+counts, under callgrind, the instructions of opening and closing one popup, and
+of creating and destroying the dialogs of many items.
 """
 import glob
 import os
@@ -48,7 +49,7 @@ def instructions(cmd, env):
                        env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
         counts = {}
         for path in glob.glob(out + "*"):
-            text = open(path).read()
+            text = open(path, errors="replace").read()  # symbol names need not be UTF-8
             trigger = re.search(r"^desc: Trigger: Client Request: (\S+)", text, re.M)
             total = re.search(r"^(?:summary|totals): (\d+)", text, re.M)
             if trigger and total:
@@ -150,13 +151,19 @@ def main():
 
     if "--instructions" in sys.argv:
         counts = instructions(ours_cmd + ["--instructions"], env)
-        per = {int(k.split("-")[1]): v / int(k.split("-x")[1]) for k, v in counts.items()}
+        per = {int(k.split("-")[1]): v / int(k.split("-x")[1]) for k, v in counts.items() if k.startswith("popup-")}
         if per:
             lo, hi = min(per), max(per)
             for n in sorted(per):
                 table.add(f"instructions, open + close one popup, {n} open", f"{per[n] / 1e6:.2f} M")
             table.add(f"instructions: {hi} open / {lo} open", f"{per[hi] / per[lo]:.2f}", "", per[hi] / per[lo],
                       "callgrind")
+        for what in ("create", "destroy"):
+            items = {int(k.split("-")[1]): v for k, v in counts.items() if k.startswith(f"dialog_{what}-")}
+            if len(items) == 2:
+                (small, a), (large, b) = sorted(items.items())
+                table.add(f"instructions, dialog {what}, {large:,} items / {small:,}", f"{b / 1e6:.1f} M",
+                          f"{a / 1e6:.1f} M", (b / a) / (large / small), f"callgrind; ratio / item ratio ({large / small:g})")
 
     print(f"Benchmark on {'X server ' + env['DISPLAY'] if on_x else 'the offscreen platform'}"
           f"{' (quick: small counts, figures not meaningful)' if quick else ''}")

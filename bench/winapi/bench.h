@@ -13,7 +13,7 @@ void Pump();
 
 void RunPopups(const Sizes& sizes, bool instructionsOnly);
 void RunMessages(const Sizes& sizes);
-void RunDialogs(const Sizes& sizes);
+void RunDialogs(const Sizes& sizes, bool instructionsOnly);
 void RunCombos(const Sizes& sizes);
 
 }  // namespace bench

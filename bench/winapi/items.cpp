@@ -23,18 +23,33 @@ test::DialogTemplate ManyItems(int count) {
   return t;
 }
 
+enum class Measure { Nothing, Time, Instructions };
+
 // Created, and its queued work done, as a program's loop would before the
-// user acts; then destroyed.
-void RunDialog(int count, bool report = true) {
+// user acts; then destroyed. Under callgrind, one dump for each.
+void RunDialog(int count, Measure measure) {
   test::DialogTemplate t = ManyItems(count);
+  bool counting = measure == Measure::Instructions;
+  // A client request reads its name after the statement that passes it: the names live here.
+  const std::string createdName = "dialog_create-" + std::to_string(count);
+  const std::string destroyedName = "dialog_destroy-" + std::to_string(count);
+  if (counting) {
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
+  }
   double start = Seconds();
   HWND dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), t.Get(), nullptr, QuietDialogProc, 0);
   Pump();
   double created = Seconds();
+  if (counting) CALLGRIND_DUMP_STATS_AT(createdName.c_str());
   DestroyWindow(dialog);
   Pump();
   double destroyed = Seconds();
-  if (!report) return;
+  if (counting) {
+    CALLGRIND_DUMP_STATS_AT(destroyedName.c_str());
+    CALLGRIND_STOP_INSTRUMENTATION;
+  }
+  if (measure != Measure::Time) return;
   Report(("dialog_create_ms_" + std::to_string(count)).c_str(), (created - start) * 1e3);
   Report(("dialog_destroy_ms_" + std::to_string(count)).c_str(), (destroyed - created) * 1e3);
 }
@@ -60,9 +75,9 @@ void RunSortedCombo(int count) {
 
 }  // namespace
 
-void RunDialogs(const Sizes& sizes) {
-  RunDialog(10, false);  // what the first dialog of a process sets up
-  for (int count : sizes.dialogItems) RunDialog(count);
+void RunDialogs(const Sizes& sizes, bool instructionsOnly) {
+  RunDialog(10, Measure::Nothing);  // what the first dialog of a process sets up
+  for (int count : sizes.dialogItems) RunDialog(count, instructionsOnly ? Measure::Instructions : Measure::Time);
 }
 
 void RunCombos(const Sizes& sizes) {

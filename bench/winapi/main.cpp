@@ -1,7 +1,7 @@
 // The benchmark on this platform: Corvane's popups, messages, and dialogs and
 // combo boxes with many items. Arguments: the parts to run (popups, messages,
 // dialogs, combos; all when none is named), --quick for small counts, --instructions to
-// run only the popup figures that callgrind counts.
+// run only the popup and dialog figures that callgrind counts.
 #include <afxwin.h>
 #include <commctrl.h>
 
@@ -37,10 +37,14 @@ int main(int argc, char** argv) {
   for (const char* part : {"popups", "messages", "dialogs", "combos"}) named = named || bench::HasFlag(argc, argv, part);
   auto wanted = [&](const char* part) { return !named || bench::HasFlag(argc, argv, part); };
 
-  if (wanted("popups") || instructions) bench::RunPopups(sizes, instructions);
-  if (instructions) return 0;
+  if (instructions) {
+    if (wanted("popups")) bench::RunPopups(sizes, true);
+    if (wanted("dialogs")) bench::RunDialogs(sizes, true);
+    return 0;
+  }
+  if (wanted("popups")) bench::RunPopups(sizes, false);
   if (wanted("messages")) bench::RunMessages(sizes);
-  if (wanted("dialogs")) bench::RunDialogs(sizes);
+  if (wanted("dialogs")) bench::RunDialogs(sizes, false);
   if (wanted("combos")) bench::RunCombos(sizes);
   return 0;
 }

@@ -65,10 +65,12 @@ void CountInstructions(const Sizes& sizes) {
   const int repeats = 10;
   for (int level : sizes.popupLevels) {
     OpenUpTo(dlg->m_hWnd, open, static_cast<size_t>(level - 1));
+    // A client request reads its name after the statement that passes it: the name lives here.
+    const std::string name = "popup-" + std::to_string(level) + "-x" + std::to_string(repeats);
     CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;
     for (int i = 0; i < repeats; ++i) ClosePopup(OpenPopup(dlg->m_hWnd));
-    CALLGRIND_DUMP_STATS_AT(("popup-" + std::to_string(level) + "-x" + std::to_string(repeats)).c_str());
+    CALLGRIND_DUMP_STATS_AT(name.c_str());
     CALLGRIND_STOP_INSTRUMENTATION;
   }
   EndMainWindow(dlg);
