@@ -8,8 +8,9 @@
 // in the widget a click reaches. So a peer is left where Qt put it until it
 // overlaps a sibling; from then on it is "stacked": the stacked peers keep
 // their windows' Z order among themselves, and a peer that overlaps another
-// is always stacked, as is that other. A grid of cells over each parent finds
-// the siblings that a peer overlaps without comparing it with every one.
+// is always stacked, as is that other. A grid of cells over a parent of more
+// than a few children finds the siblings that a peer overlaps without
+// comparing it with every one.
 #include "qt/stacking.h"
 
 #include <QRect>
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int kCellSize = 64;               // pixels each way
 constexpr std::int64_t kMostCells = 256;    // a peer over more is compared with every sibling
+constexpr size_t kFewSiblings = 32;         // up to so many are compared with each other, without a grid
 
 struct Placement {
   Window* window = nullptr;
@@ -48,13 +50,17 @@ bool Large(const QRect& r) {
   return across * down > kMostCells;
 }
 
-// The children of one window, by the cells of the grid they cover. A large
-// peer is kept aside and compared with every query.
+// The children of one window, by the cells of the grid they cover once they
+// are more than a few. A large peer is kept aside and compared with every query.
 class Siblings {
  public:
   Placement& Of(Window* child) {
     Placement& p = children_[child];
     p.window = child;
+    if (!gridded_ && children_.size() > kFewSiblings) {
+      gridded_ = true;
+      for (auto& [window, o] : children_) File(o, true);
+    }
     return p;
   }
   Placement* Find(const Window* child) {
@@ -83,7 +89,7 @@ class Siblings {
     auto consider = [&](Placement* o) {
       if (o != &p && Overlap(o->rect, p.rect)) found.push_back(o);
     };
-    if (Large(p.rect)) {
+    if (!gridded_ || Large(p.rect)) {
       for (auto& [window, o] : children_) consider(&o);
       return found;
     }
@@ -108,7 +114,7 @@ class Siblings {
 
   // Files p under the cells of its rectangle, or takes it out of them.
   void File(Placement& p, bool in) {
-    if (p.rect.isEmpty()) return;
+    if (!gridded_ || p.rect.isEmpty()) return;
     if (Large(p.rect)) {
       if (in)
         large_.push_back(&p);
@@ -130,6 +136,7 @@ class Siblings {
   std::unordered_map<Window*, Placement> children_;  // nodes: a Placement stays where it is
   std::unordered_map<std::uint64_t, std::vector<Placement*>> cells_;
   std::vector<Placement*> large_;
+  bool gridded_ = false;
 };
 
 std::unordered_map<const Window*, Siblings>& Parents() {

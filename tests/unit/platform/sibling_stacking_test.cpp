@@ -80,39 +80,47 @@ TEST(SiblingStacking, OverlappingPeersFollowTheZOrder) {
       {"the one between goes", {{0, 0, 20, 20}, {10, 10, 30, 30}, {15, 15, 40, 40}},
        [&](auto& c) { DestroyWindow(c[1]); }},
   };
-  for (const Case& t : cases) {
-    HWND parent = test::Recorder::Create(nullptr, 0, WS_POPUP);
-    SetWindowPos(parent, nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER);
-    std::vector<HWND> c;
-    for (size_t i = 0; i < t.children.size(); ++i) c.push_back(Child(parent, static_cast<int>(i) + 1, t.children[i]));
-    ExpectOverlapsInZOrder(parent, std::string(t.what) + ", created");
-    if (t.act) {
-      t.act(c);
-      ExpectOverlapsInZOrder(parent, std::string(t.what) + ", then changed");
+  // Among a few siblings, and among many, whose overlaps are found otherwise.
+  for (int others : {0, 40}) {
+    for (const Case& t : cases) {
+      std::string what = std::string(t.what) + (others ? ", among many" : "");
+      HWND parent = test::Recorder::Create(nullptr, 0, WS_POPUP);
+      SetWindowPos(parent, nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER);
+      for (int i = 0; i < others; ++i) Child(parent, 100 + i, {i * 20, 5000, i * 20 + 10, 5010});
+      std::vector<HWND> c;
+      for (size_t i = 0; i < t.children.size(); ++i)
+        c.push_back(Child(parent, static_cast<int>(i) + 1, t.children[i]));
+      ExpectOverlapsInZOrder(parent, what + ", created");
+      if (t.act) {
+        t.act(c);
+        ExpectOverlapsInZOrder(parent, what + ", then changed");
+      }
+      DestroyWindow(parent);
     }
-    DestroyWindow(parent);
   }
   test::Pump();
 }
 
-// Many random moves, resizes and Z order changes of a few crowded siblings.
+// Many random moves, resizes and Z order changes of crowded siblings, a few
+// and many.
 TEST(SiblingStacking, RandomMovesKeepOverlapsInZOrder) {
   for (unsigned seed = 1; seed <= 8; ++seed) {
     std::mt19937 random(seed);
     auto at = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const int count = seed % 2 ? 16 : 48;
     HWND parent = test::Recorder::Create(nullptr, 0, WS_POPUP);
     std::vector<HWND> c;
-    for (int i = 0; i < 16; ++i) {
-      int x = at(300), y = at(300);
-      c.push_back(Child(parent, i + 1, {x, y, x + at(120), y + at(120)}));
+    for (int i = 0; i < count; ++i) {
+      int x = at(600), y = at(600);
+      c.push_back(Child(parent, i + 1, {x, y, x + at(150), y + at(150)}));
     }
     ExpectOverlapsInZOrder(parent, "seed " + std::to_string(seed) + ", created");
     for (int step = 0; step < 100; ++step) {
-      HWND h = c[static_cast<size_t>(at(16))];
-      const HWND places[] = {HWND_TOP, HWND_BOTTOM, c[static_cast<size_t>(at(16))]};
+      HWND h = c[static_cast<size_t>(at(count))];
+      const HWND places[] = {HWND_TOP, HWND_BOTTOM, c[static_cast<size_t>(at(count))]};
       switch (at(3)) {
-        case 0: SetWindowPos(h, nullptr, at(300), at(300), 0, 0, SWP_NOSIZE | SWP_NOZORDER); break;
-        case 1: SetWindowPos(h, nullptr, 0, 0, at(200), at(200), SWP_NOMOVE | SWP_NOZORDER); break;
+        case 0: SetWindowPos(h, nullptr, at(600), at(600), 0, 0, SWP_NOSIZE | SWP_NOZORDER); break;
+        case 1: SetWindowPos(h, nullptr, 0, 0, at(300), at(300), SWP_NOMOVE | SWP_NOZORDER); break;
         default: SetWindowPos(h, places[at(3)], 0, 0, 0, 0, keep); break;
       }
       ExpectOverlapsInZOrder(parent, "seed " + std::to_string(seed) + ", step " + std::to_string(step));
