@@ -10,6 +10,22 @@
 
 namespace test {
 
+// A build whose checks cost more per operation as the data grows (the C++
+// library's debug mode checks a range's order on every binary search), or
+// whose allocator is much slower and memory-bound (AddressSanitizer), times
+// its checks rather than the work: tight ratios hold only without them.
+#if defined(_GLIBCXX_DEBUG) || defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kChecksDistortRatios = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kChecksDistortRatios = true;
+#else
+inline constexpr bool kChecksDistortRatios = false;
+#endif
+#else
+inline constexpr bool kChecksDistortRatios = false;
+#endif
+
 inline double ThreadSeconds() {
   timespec t;
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);

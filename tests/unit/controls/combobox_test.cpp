@@ -357,6 +357,7 @@ TEST(ComboBox, SortedInsertionCostGrowsWithTheItemsNotTheirSquare) {
 // once; a list that moves every later item along for each new one measured
 // 165 to 185 times.
 TEST(ComboBox, FillingALongListCostsLittleMorePerItem) {
+  if (test::kChecksDistortRatios) GTEST_SKIP() << "a bound of twice linear holds only in a build without checks";
   Scope s;
   std::vector<std::u16string> texts;
   unsigned seed = 12345;
