@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QWidget>
-#include <QWindow>
 
 #include <memory>
 #include <string>
@@ -182,25 +181,16 @@ void SyncGeometry(Window* w) {
   widget->setGeometry(r);
 }
 
-namespace {
-// Asks for `w` to be the active window, raised first when `raise`.
-void Activate(Window* w, bool raise);
-}  // namespace
-
 void SyncVisible(Window* w) {
   QWidget* widget = WidgetOf(w);
   if (!widget) return;
   bool show = (w->style & WS_VISIBLE) != 0;
-  bool mapping = show && !widget->isVisible();
   if (show && !w->parent) PrepareMapping(w);
   widget->setVisible(show);
   // A window that owns others keeps its native window: they stay tied to it.
   if (!show && !w->parent && !w->owned.front())
     if (auto* generic = dynamic_cast<GenericWidget*>(widget)) generic->DropSurface();
-  // A window being mapped comes on top of its own accord: raising it again
-  // would make the window manager restack it, and on X each restack costs in
-  // proportion to the windows it overlaps.
-  if (show && !w->parent && S().active == w->handle) Activate(w, !mapping);
+  if (show && !w->parent && S().active == w->handle) RequestActivation(w);
 }
 
 void SyncEnabled(Window* w) {
@@ -286,24 +276,14 @@ HWND EnabledOwnedWindow(HWND owner) {
 }
 }  // namespace
 
-namespace {
-void Activate(Window* w, bool raise) {
+void RequestActivation(Window* w) {
   QWidget* widget = WidgetOf(w);
   if (reflecting || !widget || w->parent || !widget->isVisible()) return;
   pendingActivation = w->handle;
   pendingSince.start();
-  // The window manager keeps owned windows above their owner: an owner of
-  // the active window lies just below it, at the top, already. Raising it
-  // would restack it with every window it owns.
-  QWidget* active = QApplication::activeWindow();
-  QWindow* handle = widget->windowHandle();
-  if (active && handle && active->windowHandle() && handle->isAncestorOf(active->windowHandle())) raise = false;
-  if (raise) widget->raise();
+  widget->raise();
   widget->activateWindow();
 }
-}  // namespace
-
-void RequestActivation(Window* w) { Activate(w, true); }
 
 void ReflectActivation(Window* top) {
   HWND h = top->handle;
