@@ -82,17 +82,29 @@ inline void HeapStop(const Sizes& sizes, const char* point) {
 }
 
 // Popups at each of the three levels: opened up to one batch short of it, then
-// the last batch opened and one batch closed, each measured per popup.
+// the last batch opened and one batch closed, each measured per popup; then
+// every popup closed. The heap is measured from before the first popup to
+// the last level (per popup) and after the closing (what is left).
 // `openUpTo(n)` opens popups until n are open; `atLast()` runs while the
-// last level's popups are all open.
-template <class Popup, class OpenUpTo, class Close, class AtLast>
-void MeasurePopupLevels(const Sizes& sizes, std::vector<Popup>& open, OpenUpTo openUpTo, Close close, AtLast atLast) {
+// last level's popups are all open; `settle()` does the work the closing left
+// queued. Returns the heap in use before the first popup.
+template <class Popup, class OpenUpTo, class Close, class AtLast, class Settle>
+long long MeasurePopups(const Sizes& sizes, std::vector<Popup>& open, OpenUpTo openUpTo, Close close, AtLast atLast,
+                        Settle settle) {
+  const int last = sizes.popupLevels[2];
+  open.reserve(static_cast<size_t>(last));  // the benchmark's own list is not counted
+  long long heapBefore = HeapInUse();
+  HeapStop(sizes, "start");
   for (int level : sizes.popupLevels) {
     openUpTo(static_cast<size_t>(level - sizes.popupBatch));
     double start = Seconds();
     openUpTo(static_cast<size_t>(level));
     Report(("popup_open_ms_" + std::to_string(level)).c_str(), (Seconds() - start) / sizes.popupBatch * 1e3);
-    if (level == sizes.popupLevels[2]) atLast();
+    if (level == last) {
+      Report("popup_heap_per_popup", static_cast<double>(HeapInUse() - heapBefore) / last);
+      atLast();
+      HeapStop(sizes, "open");
+    }
     start = Seconds();
     for (int i = 0; i < sizes.popupBatch; ++i) {
       close(open.back());
@@ -100,6 +112,12 @@ void MeasurePopupLevels(const Sizes& sizes, std::vector<Popup>& open, OpenUpTo o
     }
     Report(("popup_close_ms_" + std::to_string(level)).c_str(), (Seconds() - start) / sizes.popupBatch * 1e3);
   }
+  for (const Popup& p : open) close(p);
+  open.clear();
+  settle();
+  Report("popup_heap_after_close", static_cast<double>(HeapInUse() - heapBefore));
+  HeapStop(sizes, "closed");
+  return heapBefore;
 }
 
 inline bool HasFlag(int argc, char** argv, const char* flag) {

@@ -82,20 +82,8 @@ void RunQtPopups(const Sizes& sizes, bool openedAsClicked) {
   ClosePopup(OpenPopup(main));
   const int last = sizes.popupLevels[2];
   std::vector<Popup*> open;
-  open.reserve(static_cast<size_t>(last));  // the benchmark's own list is not counted
-  long long heapBefore = HeapInUse();
-  HeapStop(sizes, "start");
-
-  MeasurePopupLevels(
-      sizes, open, [&](size_t n) { OpenUpTo(main, open, n); }, ClosePopup,
-      [&] {
-        Report("popup_heap_per_popup", static_cast<double>(HeapInUse() - heapBefore) / last);
-        HeapStop(sizes, "open");
-      });
-  for (Popup* p : open) ClosePopup(p);
-  open.clear();
-  Report("popup_heap_after_close", static_cast<double>(HeapInUse() - heapBefore));
-  HeapStop(sizes, "closed");
+  long long heapBefore = MeasurePopups(
+      sizes, open, [&](size_t n) { OpenUpTo(main, open, n); }, ClosePopup, [] {}, [] {});
 
   OpenUpTo(main, open, static_cast<size_t>(last));
   for (Popup* p : open) p->hide();

@@ -95,21 +95,9 @@ void RunPopups(const Sizes& sizes, bool instructionsOnly) {
   Pump();
   const int last = sizes.popupLevels[2];
   std::vector<HWND> open;
-  open.reserve(static_cast<size_t>(last));  // the benchmark's own list is not counted
-  long long heapBefore = HeapInUse();
-  HeapStop(sizes, "start");
-  MeasurePopupLevels(
+  long long heapBefore = MeasurePopups(
       sizes, open, [&](size_t n) { OpenUpTo(main, open, n); }, ClosePopup,
-      [&] {
-        Report("popup_heap_per_popup", static_cast<double>(HeapInUse() - heapBefore) / last);
-        ReportSends(open.back(), sizes, std::to_string(last));
-        HeapStop(sizes, "open");
-      });
-  for (HWND popup : open) ClosePopup(popup);
-  open.clear();
-  Pump();
-  Report("popup_heap_after_close", static_cast<double>(HeapInUse() - heapBefore));
-  HeapStop(sizes, "closed");
+      [&] { ReportSends(open.back(), sizes, std::to_string(last)); }, Pump);
 
   // The end of the program: the main window takes every popup with it,
   // hidden ones (Escape) included.
